@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/connection_string.h"
 #include "errors/exception.h"
+#include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "platform/platform.h"
 
@@ -134,13 +135,13 @@ TConnectionDialog::TConnectionDialog(const QString& connectionString, QWidget* p
     m_loading = false;
     showProvider();
 
-    connect(cbProvider, &QComboBox::currentIndexChanged, this, &TConnectionDialog::fieldsChanged);
+    pw::connectGuarded(cbProvider, &QComboBox::currentIndexChanged, this, &TConnectionDialog::fieldsChanged);
     for (QLineEdit* edit : {edServer, edCatalog, edUser, edPassword})
-        connect(edit, &QLineEdit::textChanged, this, &TConnectionDialog::fieldsChanged);
-    connect(btnBrowse, &QPushButton::clicked, this, &TConnectionDialog::btnBrowseClick);
-    connect(btnTest, &QPushButton::clicked, this, &TConnectionDialog::btnTestClick);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+        pw::connectGuarded(edit, &QLineEdit::textChanged, this, &TConnectionDialog::fieldsChanged);
+    pw::connectGuarded(btnBrowse, &QPushButton::clicked, this, &TConnectionDialog::btnBrowseClick);
+    pw::connectGuarded(btnTest, &QPushButton::clicked, this, &TConnectionDialog::btnTestClick);
+    pw::connectGuarded(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    pw::connectGuarded(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TConnectionDialog::Provider TConnectionDialog::SelectedProvider() const

@@ -1,5 +1,6 @@
 #include "errors/message_dialog.h"
 
+#include "errors/guard.h"
 #include "errors/message_look.h"
 #include "platform/platform.h"
 
@@ -64,8 +65,8 @@ bool InputQueryEx(const QString& caption, const QString& prompt, QString& value)
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setFont(look.buttonFont());
     cancel->setGeometry(clientWidth / 2 + 9, buttonTop, look.buttonWidth, look.buttonHeight);
-    QObject::connect(ok, &QPushButton::clicked, &form, [&form] { form.done(mrOk); });
-    QObject::connect(cancel, &QPushButton::clicked, &form, [&form] { form.done(mrCancel); });
+    pw::connectGuarded(ok, &QPushButton::clicked, &form, [&form] { form.done(mrOk); });
+    pw::connectGuarded(cancel, &QPushButton::clicked, &form, [&form] { form.done(mrCancel); });
 
     form.setFixedSize(clientWidth, buttonTop + look.buttonHeight + 13);
     pw::errors::centreOnDialogScreen(form);

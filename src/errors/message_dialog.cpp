@@ -1,5 +1,6 @@
 #include "errors/message_dialog.h"
 
+#include "errors/guard.h"
 #include "errors/message_look.h"
 #include "platform/platform.h"
 
@@ -183,7 +184,8 @@ std::unique_ptr<TfrmTimerForm> CreateMessageDialogEx(const QString& msg, TMsgDlg
         // A button without a modal result (Help) leaves the dialog open.
         if (result != mrNone) {
             TfrmTimerForm* owner = form.get();
-            QObject::connect(button, &QPushButton::clicked, owner, [owner, result] { owner->done(result); });
+            pw::connectGuarded(button, &QPushButton::clicked, owner,
+                               [owner, result] { owner->done(result); });
         }
         return button;
     };

@@ -1,6 +1,7 @@
 #include "errors/msg_dlg_lst.h"
 
 #include "errors/file_version.h"
+#include "errors/guard.h"
 #include "errors/message_look.h"
 #include "platform/platform.h"
 
@@ -70,7 +71,7 @@ TfrmMsgDlgLst::TfrmMsgDlgLst(QWidget* parent)
     // The touch button of the staff layer sits above this library; a plain button does its work here.
     TchButton1->setObjectName(QStringLiteral("TchButton1"));
     TchButton1->setGeometry(148, 2, 75, 40);
-    connect(TchButton1, &QPushButton::clicked, this, &TfrmMsgDlgLst::TchButton1Click);
+    pw::connectGuarded(TchButton1, &QPushButton::clicked, this, &TfrmMsgDlgLst::TchButton1Click);
 
     // Keys reach the form whichever area has the focus.
     for (QWidget* child :
@@ -184,17 +185,24 @@ bool TfrmMsgDlgLst::FormKeyDown(int key)
 
 void TfrmMsgDlgLst::keyPressEvent(QKeyEvent* event)
 {
-    if (!FormKeyDown(event->key()))
-        QDialog::keyPressEvent(event);
+    pw::runGuarded(this, [&] {
+        if (!FormKeyDown(event->key()))
+            QDialog::keyPressEvent(event);
+    });
 }
 
 bool TfrmMsgDlgLst::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == reNums->viewport() && event->type() == QEvent::MouseButtonPress) {
-        ToggleNumbers();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event)->key()))
-        return true;
-    return QDialog::eventFilter(watched, event);
+    bool consumed = false;
+    pw::runGuarded(this, [&] {
+        if (watched == reNums->viewport() && event->type() == QEvent::MouseButtonPress) {
+            ToggleNumbers();
+            consumed = true;
+        } else if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event)->key())) {
+            consumed = true;
+        } else {
+            consumed = QDialog::eventFilter(watched, event);
+        }
+    });
+    return consumed;
 }

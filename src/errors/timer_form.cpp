@@ -1,5 +1,6 @@
 #include "errors/timer_form.h"
 
+#include "errors/guard.h"
 #include "errors/message_dialog.h"
 
 #include <QPushButton>
@@ -24,7 +25,7 @@ TfrmTimerForm::TfrmTimerForm(QWidget* parent) : QDialog(parent), Timer1(new QTim
     setObjectName(QStringLiteral("frmTimerForm"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TfrmTimerForm::Timer1Timer);
+    pw::connectGuarded(Timer1, &QTimer::timeout, this, &TfrmTimerForm::Timer1Timer);
 }
 
 void TfrmTimerForm::SetTimeout(int seconds)
@@ -55,13 +56,15 @@ void TfrmTimerForm::Timer1Timer()
 
 void TfrmTimerForm::reject()
 {
-    done(m_cancelButton ? modalResultOf(m_cancelButton) : int(mrCancel));
+    pw::runGuarded(this, [&] { done(m_cancelButton ? modalResultOf(m_cancelButton) : int(mrCancel)); });
 }
 
 void TfrmTimerForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
-    FormShow();
+    pw::runGuarded(this, [&] {
+        QDialog::showEvent(event);
+        FormShow();
+    });
 }
 
 void TfrmTimerForm::showCountdown()

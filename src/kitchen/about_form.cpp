@@ -1,5 +1,6 @@
 #include "kitchen/about_form.h"
 
+#include "errors/guard.h"
 #include "kitchen/program_version.h"
 #include "kitchen/support_texts.h"
 #include "platform/platform.h"
@@ -131,7 +132,7 @@ TfrmAboutZQ::TfrmAboutZQ(QWidget* parent) : QDialog(parent)
     btnClose = new QPushButton(QStringLiteral("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry((592 - 75) / 2, 533 - kStrip - 36, 75, 28);
-    connect(btnClose, &QPushButton::clicked, this, &TfrmAboutZQ::btnCloseClick);
+    pw::connectGuarded(btnClose, &QPushButton::clicked, this, &TfrmAboutZQ::btnCloseClick);
 
     if (const QScreen* screen = this->screen())
         move(screen->geometry().center() - rect().center());
@@ -176,17 +177,19 @@ void TfrmAboutZQ::FormKeyPress(int key)
 
 void TfrmAboutZQ::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        FormKeyPress(27);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        FormKeyPress(13);
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
+    pw::runGuarded(this, [&] {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            FormKeyPress(27);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            FormKeyPress(13);
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+        }
+    });
 }
 
 void TfrmAboutZQ::btnOKClick()
@@ -215,15 +218,19 @@ void TfrmAboutZQ::Label18Click()
 
 bool TfrmAboutZQ::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == Label17)
-            Label17Click();
-        else if (watched == Label6)
-            Label6Click();
-        else if (watched == Label18)
-            Label18Click();
-    }
-    return QDialog::eventFilter(watched, event);
+    bool handled = false;
+    pw::runGuarded(this, [&] {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (watched == Label17)
+                Label17Click();
+            else if (watched == Label6)
+                Label6Click();
+            else if (watched == Label18)
+                Label18Click();
+        }
+        handled = QDialog::eventFilter(watched, event);
+    });
+    return handled;
 }
 
 // The coloured strips along the edges stand in for the suite's border pictures.

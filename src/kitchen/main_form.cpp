@@ -1,6 +1,7 @@
 #include "kitchen/main_form.h"
 
 #include "db/dm_orvo.h"
+#include "errors/guard.h"
 #include "kitchen/button_sizes.h"
 #include "kitchen/kitchen_labels.h"
 #include "kitchen/platewatch_settings_form.h"
@@ -142,8 +143,8 @@ TfrmMain::TfrmMain(TMainFormServices services, QWidget* parent)
     SystemSettings1->setObjectName(QStringLiteral("SystemSettings1"));
     PlatewatchSettings1 = mnuSettings->addAction(QStringLiteral("Platewatch Settings"));
     PlatewatchSettings1->setObjectName(QStringLiteral("PlatewatchSettings1"));
-    connect(SystemSettings1, &QAction::triggered, this, &TfrmMain::SystemSettings1Click);
-    connect(PlatewatchSettings1, &QAction::triggered, this, &TfrmMain::PlatewatchSettings1Click);
+    pw::connectGuarded(SystemSettings1, &QAction::triggered, this, &TfrmMain::SystemSettings1Click);
+    pw::connectGuarded(PlatewatchSettings1, &QAction::triggered, this, &TfrmMain::PlatewatchSettings1Click);
 
     StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -179,7 +180,7 @@ TfrmMain::TfrmMain(TMainFormServices services, QWidget* parent)
     Button1 = new QPushButton(QStringLiteral("Button1"), pnlViewStatus);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->hide();
-    connect(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
+    pw::connectGuarded(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
     column->addWidget(pnlViewStatus);
 
     panelMain = new QWidget(central);
@@ -193,16 +194,16 @@ TfrmMain::TfrmMain(TMainFormServices services, QWidget* parent)
     grids->addWidget(dbGridLineItem);
     dbGridLineItem->hide();
     column->addWidget(panelMain, 1);
-    connect(dbGridInvoices->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!m_showingState && current.isValid())
-                    m_screen->SelectInvoiceRow(current.row());
-            });
-    connect(dbGridLineItem->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!m_showingState && current.isValid())
-                    m_screen->SelectLineItemRow(current.row());
-            });
+    pw::connectGuarded(dbGridInvoices->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                       [this](const QModelIndex& current) {
+                           if (!m_showingState && current.isValid())
+                               m_screen->SelectInvoiceRow(current.row());
+                       });
+    pw::connectGuarded(dbGridLineItem->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                       [this](const QModelIndex& current) {
+                           if (!m_showingState && current.isValid())
+                               m_screen->SelectLineItemRow(current.row());
+                       });
 
     PnlButtons = new QWidget(central);
     PnlButtons->setObjectName(QStringLiteral("PnlButtons"));
@@ -218,24 +219,24 @@ TfrmMain::TfrmMain(TMainFormServices services, QWidget* parent)
     BtnDisplay = makeButton(PnlButtons, QStringLiteral("BtnDisplay"), QStringLiteral("Back (5)"));
     BtnQuit = makeButton(PnlButtons, QStringLiteral("BtnQuit"), QStringLiteral("Quit (0)"));
     PnlButtons->installEventFilter(this);
-    connect(BtnMark, &QPushButton::clicked, this, &TfrmMain::BtnMarkClick);
-    connect(BtnUp, &QPushButton::clicked, this, &TfrmMain::BtnUpClick);
-    connect(BtnDown, &QPushButton::clicked, this, &TfrmMain::BtnDownClick);
-    connect(BtnSwitchView, &QPushButton::clicked, this, &TfrmMain::BtnViewClick);
-    connect(BtnDisplay, &QPushButton::clicked, this, &TfrmMain::BtnDisplayClick);
-    connect(BtnQuit, &QPushButton::clicked, this, &TfrmMain::BtnCloseClick);
+    pw::connectGuarded(BtnMark, &QPushButton::clicked, this, &TfrmMain::BtnMarkClick);
+    pw::connectGuarded(BtnUp, &QPushButton::clicked, this, &TfrmMain::BtnUpClick);
+    pw::connectGuarded(BtnDown, &QPushButton::clicked, this, &TfrmMain::BtnDownClick);
+    pw::connectGuarded(BtnSwitchView, &QPushButton::clicked, this, &TfrmMain::BtnViewClick);
+    pw::connectGuarded(BtnDisplay, &QPushButton::clicked, this, &TfrmMain::BtnDisplayClick);
+    pw::connectGuarded(BtnQuit, &QPushButton::clicked, this, &TfrmMain::BtnCloseClick);
 
     setCentralWidget(central);
 
     tmrStatusClock = new QTimer(this);
     tmrStatusClock->setObjectName(QStringLiteral("tmrStatusClock"));
     tmrStatusClock->setInterval(1000);
-    connect(tmrStatusClock, &QTimer::timeout, this, &TfrmMain::UpdateStatusClock);
+    pw::connectGuarded(tmrStatusClock, &QTimer::timeout, this, &TfrmMain::UpdateStatusClock);
     tmrStatusClock->start();
     UpdateStatusClock();
 
-    connect(m_screen.get(), &TOrderScreen::changed, this, &TfrmMain::showState);
-    connect(m_screen.get(), &TOrderScreen::closeRequested, this, &QWidget::close);
+    pw::connectGuarded(m_screen.get(), &TOrderScreen::changed, this, &TfrmMain::showState);
+    pw::connectGuarded(m_screen.get(), &TOrderScreen::closeRequested, this, &QWidget::close);
     // The window sees every key first, whichever of its controls has the focus.
     qApp->installEventFilter(this);
     showState();
@@ -250,9 +251,11 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::showEvent(QShowEvent* event)
 {
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    pw::runGuarded(this, [&] {
+        QMainWindow::showEvent(event);
+        if (!event->spontaneous())
+            FormShow();
+    });
 }
 
 void TfrmMain::FormShow()
@@ -268,7 +271,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Resize:
         if (watched == PnlButtons)
-            FormCanResize();
+            pw::runGuarded(this, [&] { FormCanResize(); });
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -277,7 +280,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
         if (!widget || widget->window() != this)
             break;
         if (event->type() == QEvent::KeyPress)
-            FormKeyDown(static_cast<QKeyEvent*>(event));
+            pw::runGuarded(this, [&] { FormKeyDown(static_cast<QKeyEvent*>(event)); });
         // Accepted, the override keeps the key from any shortcut: it comes as a key press, which is ours.
         if (event->type() == QEvent::ShortcutOverride)
             event->accept();

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/generic_db.h"
 #include "errors/exception.h"
+#include "errors/guard.h"
 #include "kitchen/order_sql.h"
 #include "kitchen/standard_message.h"
 #include "kitchen/trading_day.h"
@@ -61,8 +62,8 @@ TOrderScreen::TOrderScreen(pw::db::Connection* connection, TPrepSettingsSource s
     m_timerRefreshData.setInterval(10000);
     m_tmrShowUnprepared.setObjectName(QStringLiteral("TmrShowUnprepared"));
     m_tmrShowUnprepared.setInterval(1000);
-    connect(&m_timerRefreshData, &QTimer::timeout, this, &TOrderScreen::timerRefreshDataTimer);
-    connect(&m_tmrShowUnprepared, &QTimer::timeout, this, &TOrderScreen::TmrShowUnpreparedTimer);
+    pw::connectGuarded(&m_timerRefreshData, &QTimer::timeout, this, &TOrderScreen::timerRefreshDataTimer);
+    pw::connectGuarded(&m_tmrShowUnprepared, &QTimer::timeout, this, &TOrderScreen::TmrShowUnpreparedTimer);
     m_timerRefreshData.start();
 }
 

@@ -1,5 +1,6 @@
 #include "kitchen/platewatch_settings_form.h"
 
+#include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "settings/orvo_settings.h"
 
@@ -39,8 +40,8 @@ TfrmPlatewatchSettings::TfrmPlatewatchSettings(TOrvoGlobalSettings* global, QWid
     btnCancel = new QPushButton(QStringLiteral("&Cancel"), pnlButtons);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setGeometry(194, 8, 75, 25);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmPlatewatchSettings::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmPlatewatchSettings::btnCancelClick);
+    pw::connectGuarded(btnOK, &QPushButton::clicked, this, &TfrmPlatewatchSettings::btnOKClick);
+    pw::connectGuarded(btnCancel, &QPushButton::clicked, this, &TfrmPlatewatchSettings::btnCancelClick);
 
     if (const QScreen* screen = this->screen())
         move(screen->geometry().center() - rect().center());

@@ -1,5 +1,7 @@
 #include "settings/dbi_currency.h"
 
+#include "errors/guard.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -132,32 +134,38 @@ bool TdbiCurrency::AcceptsChar(QChar c) const
 
 void TdbiCurrency::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    if (typed.size() == 1) {
-        const QChar c = typed.at(0);
-        if ((c == QLatin1Char('\b') || c.isPrint()) && !AcceptsChar(c)) {
-            QApplication::beep();
-            emit charRefused(c);
-            event->accept();
-            return;
+    pw::runGuarded(this, [&] {
+        const QString typed = event->text();
+        if (typed.size() == 1) {
+            const QChar c = typed.at(0);
+            if ((c == QLatin1Char('\b') || c.isPrint()) && !AcceptsChar(c)) {
+                QApplication::beep();
+                emit charRefused(c);
+                event->accept();
+                return;
+            }
         }
-    }
-    QLineEdit::keyPressEvent(event);
+        QLineEdit::keyPressEvent(event);
+    });
 }
 
 void TdbiCurrency::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
-    setText(PlainText(m_value));
-    selectAll();
+    pw::runGuarded(this, [&] {
+        QLineEdit::focusInEvent(event);
+        setText(PlainText(m_value));
+        selectAll();
+    });
 }
 
 void TdbiCurrency::focusOutEvent(QFocusEvent* event)
 {
-    ParseText(text());
-    if (m_isCurrency && !m_formatOnExit.isEmpty())
-        setText(FormatAmount(m_formatOnExit, m_value));
-    QLineEdit::focusOutEvent(event);
+    pw::runGuarded(this, [&] {
+        ParseText(text());
+        if (m_isCurrency && !m_formatOnExit.isEmpty())
+            setText(FormatAmount(m_formatOnExit, m_value));
+        QLineEdit::focusOutEvent(event);
+    });
 }
 
 // The pieces of a format pattern: "%%" and "%[-][width][.precision]type" with the types

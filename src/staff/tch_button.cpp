@@ -1,6 +1,7 @@
 #include "staff/tch_button.h"
 
 #include "errors/exception.h"
+#include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "platform/platform.h"
 
@@ -322,13 +323,15 @@ QRect TTchButton::PictureRect(const QSize& picture) const
 
 void TTchButton::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    try {
-        Paint(painter);
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Error painting button. Reason: ") + pw::messageOf(e) +
-                    QStringLiteral("\rRaised in TTchButton.Paint"));
-    }
+    pw::runGuarded(this, [&] {
+        QPainter painter(this);
+        try {
+            Paint(painter);
+        } catch (const std::exception& e) {
+            ShowMessage(QStringLiteral("Error painting button. Reason: ") + pw::messageOf(e) +
+                        QStringLiteral("\rRaised in TTchButton.Paint"));
+        }
+    });
 }
 
 void TTchButton::Paint(QPainter& painter)
@@ -423,21 +426,27 @@ void TTchButton::PaintText(QPainter& painter)
 
 void TTchButton::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        Press();
+    pw::runGuarded(this, [&] {
+        if (e->button() == Qt::LeftButton)
+            Press();
+    });
 }
 
 // A double click is a second press.
 void TTchButton::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        Press();
+    pw::runGuarded(this, [&] {
+        if (e->button() == Qt::LeftButton)
+            Press();
+    });
 }
 
 void TTchButton::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        Release(rect().contains(e->position().toPoint()));
+    pw::runGuarded(this, [&] {
+        if (e->button() == Qt::LeftButton)
+            Release(rect().contains(e->position().toPoint()));
+    });
 }
 
 bool TTchButton::event(QEvent* e)
@@ -446,8 +455,10 @@ bool TTchButton::event(QEvent* e)
     case QEvent::ParentChange:
     case QEvent::Polish:
     case QEvent::Show:
-        AttachToForm();
-        FollowAlign();
+        pw::runGuarded(this, [&] {
+            AttachToForm();
+            FollowAlign();
+        });
         break;
     default:
         break;
@@ -507,7 +518,7 @@ void TTchButton::FollowAlign()
 bool TTchButton::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == m_alignParent && e->type() == QEvent::Resize && m_align != alNone)
-        FollowAlign();
+        pw::runGuarded(this, [&] { FollowAlign(); });
     if (watched != m_form || e->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
@@ -517,12 +528,12 @@ bool TTchButton::eventFilter(QObject* watched, QEvent* e)
         key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (held == Qt::NoModifier && ((enter && m_default) || (key->key() == Qt::Key_Escape && m_cancel))) {
-        Click();
+        pw::runGuarded(this, [&] { Click(); });
         return true;
     }
     const QChar accelerator = Accelerator();
     if (!accelerator.isNull() && held == Qt::AltModifier && key->key() == accelerator.unicode()) {
-        Click();
+        pw::runGuarded(this, [&] { Click(); });
         return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #include "startup/splash_screen.h"
 
+#include "errors/guard.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -93,7 +95,7 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TfrmSplashScreen::Timer1Timer);
+    pw::connectGuarded(Timer1, &QTimer::timeout, this, &TfrmSplashScreen::Timer1Timer);
 
     if (const QScreen* screen = this->screen())
         move(screen->geometry().center() - rect().center());
@@ -128,15 +130,19 @@ void TfrmSplashScreen::ShowStatus(const QString& text, bool step)
 
 void TfrmSplashScreen::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    pw::runGuarded(this, [&] {
+        QWidget::showEvent(event);
+        if (!event->spontaneous())
+            FormShow();
+    });
 }
 
 void TfrmSplashScreen::closeEvent(QCloseEvent* event)
 {
-    FormClose();
-    QWidget::closeEvent(event);
+    pw::runGuarded(this, [&] {
+        FormClose();
+        QWidget::closeEvent(event);
+    });
 }
 
 void TfrmSplashScreen::FormShow()

@@ -2,6 +2,7 @@
 
 #include "db/field.h"
 #include "errors/exception.h"
+#include "errors/guard.h"
 #include "errors/message_dialog.h"
 
 #include <QHeaderView>
@@ -32,8 +33,8 @@ void QueryTableModel::setDataSet(EditableQuery* data)
         disconnect(m_data, nullptr, this, nullptr);
     m_data = data;
     if (m_data) {
-        connect(m_data, &EditableQuery::rowsReset, this, &QueryTableModel::resetRows);
-        connect(m_data, &EditableQuery::rowEdited, this, [this](int row) {
+        pw::connectGuarded(m_data.data(), &EditableQuery::rowsReset, this, &QueryTableModel::resetRows);
+        pw::connectGuarded(m_data.data(), &EditableQuery::rowEdited, this, [this](int row) {
             if (row >= 0 && row < rowCount())
                 emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
@@ -141,8 +142,8 @@ void DbGrid::setDataSet(EditableQuery* data)
         disconnect(dataSet(), nullptr, this, nullptr);
     m_model.setDataSet(data);
     if (data) {
-        connect(data, &EditableQuery::currentChanged, this, &DbGrid::followDataSet);
-        connect(data, &EditableQuery::rowsReset, this, &DbGrid::applyColumnWidths);
+        pw::connectGuarded(data, &EditableQuery::currentChanged, this, &DbGrid::followDataSet);
+        pw::connectGuarded(data, &EditableQuery::rowsReset, this, &DbGrid::applyColumnWidths);
     }
     applyColumnWidths();
 }
@@ -194,28 +195,33 @@ void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 
 void DbGrid::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) && dataSet() && !readOnly()) {
-        if (!m_confirmDelete || ConfirmDeleteRecord())
-            RunDataAction([this] { dataSet()->remove(); });
-        return;
-    }
-    if (e->key() == Qt::Key_Escape && dataSet() && dataSet()->editing() && !editingCell()) {
-        dataSet()->cancel();
-        return;
-    }
-    QTableView::keyPressEvent(e);
+    pw::runGuarded(this, [&] {
+        if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) && dataSet() &&
+            !readOnly()) {
+            if (!m_confirmDelete || ConfirmDeleteRecord())
+                RunDataAction([this] { dataSet()->remove(); });
+            return;
+        }
+        if (e->key() == Qt::Key_Escape && dataSet() && dataSet()->editing() && !editingCell()) {
+            dataSet()->cancel();
+            return;
+        }
+        QTableView::keyPressEvent(e);
+    });
 }
 
 // An inserted row nobody typed into is dropped when focus moves to another
 // control of the form; another window taking the focus leaves it alone.
 void DbGrid::focusOutEvent(QFocusEvent* e)
 {
-    QTableView::focusOutEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
-        return;
-    EditableQuery* data = dataSet();
-    if (data && data->state() == DataSetState::Insert && !data->modified() && !editingCell())
-        data->cancel();
+    pw::runGuarded(this, [&] {
+        QTableView::focusOutEvent(e);
+        if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+            return;
+        EditableQuery* data = dataSet();
+        if (data && data->state() == DataSetState::Insert && !data->modified() && !editingCell())
+            data->cancel();
+    });
 }
 
 } // namespace pw::till

@@ -1,5 +1,6 @@
 #include "till/db_navigator.h"
 
+#include "errors/guard.h"
 #include "till/db_grid.h"
 
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent)
         button->setFixedSize(25, 25);
         button->setFocusPolicy(Qt::NoFocus);
         const auto which = static_cast<TNavigateBtn>(i);
-        connect(button, &QToolButton::clicked, this, [this, which] { BtnClick(which); });
+        pw::connectGuarded(button, &QToolButton::clicked, this, [this, which] { BtnClick(which); });
         layout->addWidget(button);
         m_buttons[i] = button;
     }
@@ -54,9 +55,9 @@ void DbNavigator::setDataSet(EditableQuery* data)
         disconnect(m_data, nullptr, this, nullptr);
     m_data = data;
     if (m_data) {
-        connect(m_data, &EditableQuery::stateChanged, this, &DbNavigator::updateButtons);
-        connect(m_data, &EditableQuery::currentChanged, this, &DbNavigator::updateButtons);
-        connect(m_data, &EditableQuery::rowsReset, this, &DbNavigator::updateButtons);
+        pw::connectGuarded(m_data.data(), &EditableQuery::stateChanged, this, &DbNavigator::updateButtons);
+        pw::connectGuarded(m_data.data(), &EditableQuery::currentChanged, this, &DbNavigator::updateButtons);
+        pw::connectGuarded(m_data.data(), &EditableQuery::rowsReset, this, &DbNavigator::updateButtons);
     }
     updateButtons();
 }

@@ -2,6 +2,7 @@
 
 #include "db/dm_orvo.h"
 #include "errors/exception.h"
+#include "errors/guard.h"
 #include "staff/tch_button.h"
 
 #include <QApplication>
@@ -67,8 +68,8 @@ TfrmDbSelector::TfrmDbSelector(QWidget* parent) : TfrmPosForm(parent, CreateHand
     btnCancel = makeButton(pnlBottom, "btnCancel", QStringLiteral("&Cancel"), 64, 24);
     btnClose = makeButton(pnlBottom, "btnClose", QStringLiteral("Close"), 75, 25);
     pnlBottom->SetHorizSpacing(19);
-    connect(btnOK, &TTchButton::OnClick, this, [this] { btnOKClick(); });
-    connect(btnCancel, &TTchButton::OnClick, this, [this] { btnCancelClick(); });
+    pw::connectGuarded(btnOK, &TTchButton::OnClick, this, [this] { btnOKClick(); });
+    pw::connectGuarded(btnCancel, &TTchButton::OnClick, this, [this] { btnCancelClick(); });
 
     // The form's create handler.
     QryStrings.clear();
@@ -222,7 +223,7 @@ bool TfrmDbSelector::eventFilter(QObject* watched, QEvent* e)
         const SeenKey seen{e, key->key(), key->timestamp()};
         if (!(seen == m_lastKey)) {
             m_lastKey = seen;
-            FormKeyDown(key->key(), key->modifiers());
+            pw::runGuarded(this, [&] { FormKeyDown(key->key(), key->modifiers()); });
         }
     }
     return TfrmPosForm::eventFilter(watched, e);

@@ -1,5 +1,6 @@
 #include "till/modal_form.h"
 
+#include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "platform/platform.h"
 #include "staff/tch_button.h"
@@ -40,13 +41,15 @@ void TModalForm::CloseWith(int result)
 
 void TModalForm::showEvent(QShowEvent* e)
 {
-    // A modal show has run the show step already.
-    if (!m_inShowModal && !e->spontaneous())
-        FormShow();
-    QDialog::showEvent(e);
+    pw::runGuarded(this, [&] {
+        // A modal show has run the show step already.
+        if (!m_inShowModal && !e->spontaneous())
+            FormShow();
+        QDialog::showEvent(e);
+    });
 }
 
 void TModalForm::reject()
 {
-    CloseWith(mrCancel);
+    pw::runGuarded(this, [&] { CloseWith(mrCancel); });
 }

@@ -2,6 +2,7 @@
 
 #include "db/dm_orvo.h"
 #include "errors/exception.h"
+#include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "staff/tch_button.h"
 #include "till/till_id.h"
@@ -69,13 +70,15 @@ TfrmTillID::TfrmTillID(QWidget* parent) : TModalForm(parent)
     btnOK->SetCaption(QStringLiteral("&OK"));
     btnOK->setGeometry(106, 204, 75, 25);
 
-    connect(btnOK, &TTchButton::OnClick, this, [this] {
+    pw::connectGuarded(btnOK, &TTchButton::OnClick, this, [this] {
         SetTillIDProperty();
         CloseWith(mrOk);
     });
-    connect(qryTills, &pw::till::EditableQuery::afterInsert, this, &TfrmTillID::qryTillsAfterInsert);
-    connect(qryTills, &pw::till::EditableQuery::afterPost, this, [this] { SetTillIDProperty(); });
-    connect(qryTills, &pw::till::EditableQuery::afterDelete, this, [this] { SetTillIDProperty(); });
+    pw::connectGuarded(qryTills, &pw::till::EditableQuery::afterInsert, this,
+                       &TfrmTillID::qryTillsAfterInsert);
+    pw::connectGuarded(qryTills, &pw::till::EditableQuery::afterPost, this, [this] { SetTillIDProperty(); });
+    pw::connectGuarded(qryTills, &pw::till::EditableQuery::afterDelete, this,
+                       [this] { SetTillIDProperty(); });
 }
 
 void TfrmTillID::SetAdoConnection(pw::db::Connection* connection)

@@ -2,6 +2,7 @@
 
 #include "db/dm_orvo.h"
 #include "errors/exception.h"
+#include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "staff/tch_button.h"
 #include "till/till_id.h"
@@ -33,7 +34,7 @@ TfrmTillIDSelect::TfrmTillIDSelect(QWidget* parent) : TfrmDbSelector(parent)
     grid->setReadOnly(true);
     qry->setSql({QStringLiteral("SELECT * FROM Tills"), QStringLiteral("ORDER BY TillID")});
     qry->setKeyField(QStringLiteral("TillsID"));
-    connect(qry, &pw::till::EditableQuery::afterInsert, this, &TfrmTillIDSelect::DoInsert);
+    pw::connectGuarded(qry, &pw::till::EditableQuery::afterInsert, this, &TfrmTillIDSelect::DoInsert);
 
     m_computerName = GetLocalComputerName();
     SelectedTill = std::make_unique<TTillsItem>();

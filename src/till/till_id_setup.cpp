@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "errors/exception.h"
+#include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "staff/tch_button.h"
 #include "till/till_id.h"
@@ -87,11 +88,11 @@ TfrmTillIDSetup::TfrmTillIDSetup(QWidget* parent) : TModalForm(parent)
     btnCancel->SetModalResult(mrCancel);
     btnCancel->SetCancel(true);
 
-    connect(btnOK, &TTchButton::OnClick, this, &TfrmTillIDSetup::btnOKClick);
-    connect(btnCancel, &TTchButton::OnClick, this, [this] { CloseWith(mrCancel); });
-    connect(radThisPC, &QRadioButton::clicked, this, &TfrmTillIDSetup::radThisPCClick);
-    connect(radAnotherPC, &QRadioButton::clicked, this, &TfrmTillIDSetup::radAnotherPCClick);
-    connect(btnAnotherPC, &TTchButton::OnClick, this, &TfrmTillIDSetup::AskOtherComputer);
+    pw::connectGuarded(btnOK, &TTchButton::OnClick, this, &TfrmTillIDSetup::btnOKClick);
+    pw::connectGuarded(btnCancel, &TTchButton::OnClick, this, [this] { CloseWith(mrCancel); });
+    pw::connectGuarded(radThisPC, &QRadioButton::clicked, this, &TfrmTillIDSetup::radThisPCClick);
+    pw::connectGuarded(radAnotherPC, &QRadioButton::clicked, this, &TfrmTillIDSetup::radAnotherPCClick);
+    pw::connectGuarded(btnAnotherPC, &TTchButton::OnClick, this, &TfrmTillIDSetup::AskOtherComputer);
 }
 
 void TfrmTillIDSetup::FormShow()

@@ -1,5 +1,6 @@
 #include "till/zq_panels.h"
 
+#include "errors/guard.h"
 #include "errors/message_dialog.h"
 
 #include <QPainter>
@@ -206,8 +207,10 @@ void TZqControlsPanel::SetAlign(int align)
 
 void TZqControlsPanel::resizeEvent(QResizeEvent* e)
 {
-    TZQPanel::resizeEvent(e);
-    Arrange();
+    pw::runGuarded(this, [&] {
+        TZQPanel::resizeEvent(e);
+        Arrange();
+    });
 }
 
 void TZqControlsPanel::Arrange()

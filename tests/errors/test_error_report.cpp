@@ -1,6 +1,7 @@
 #include "errors/exception_handler.h"
 #include "errors/ezq_exception.h"
 #include "errors/file_version.h"
+#include "errors/guard.h"
 #include "errors/guarded_application.h"
 #include "errors/msg_dlg_lst.h"
 #include "errors/report_log.h"
@@ -85,12 +86,12 @@ void TestErrorReport::cleanup()
     m_logs.reset();
 }
 
-// The event loop's guard catches what a handler let go; the program carries on.
+// The handler's guard reports what it let go; the program carries on.
 void TestErrorReport::exceptionFromAButtonIsReportedAndLogged()
 {
     QPushButton button(QStringLiteral("Done (4)"));
-    QObject::connect(&button, &QPushButton::clicked,
-                     [] { throw pw::Exception(QStringLiteral("Printer \"Labels\" is not installed")); });
+    pw::connectGuarded(&button, &QPushButton::clicked, &button,
+                       [] { throw pw::Exception(QStringLiteral("Printer \"Labels\" is not installed")); });
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
 
@@ -149,7 +150,8 @@ void TestErrorReport::contextOfTheReport()
 void TestErrorReport::standardExceptionsAreReportedToo()
 {
     QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("vector too long"); });
+    pw::connectGuarded(&button, &QPushButton::clicked, &button,
+                       [] { throw std::runtime_error("vector too long"); });
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(m_doubles->modal.shown.size(), 1);
@@ -168,7 +170,8 @@ void TestErrorReport::failureWhileTheReportIsOpenOpensNoSecondReport()
         return 1;
     });
     QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, [] { throw pw::Exception(QStringLiteral("first")); });
+    pw::connectGuarded(&button, &QPushButton::clicked, &button,
+                       [] { throw pw::Exception(QStringLiteral("first")); });
     button.show();
     QTest::ignoreMessage(QtCriticalMsg, "Failed while an error report was open: Paint failed");
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -185,7 +188,8 @@ void TestErrorReport::reportThatFailsLeavesTheProgramRunning()
     m_doubles->modal.answerWith([](QDialog&) -> int { throw std::runtime_error("no screen"); });
     ExceptionHandler->Heading = QStringLiteral("Failed to mark the order done");
     QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, [] { throw pw::Exception(QStringLiteral("boom")); });
+    pw::connectGuarded(&button, &QPushButton::clicked, &button,
+                       [] { throw pw::Exception(QStringLiteral("boom")); });
     button.show();
     QTest::ignoreMessage(QtCriticalMsg, "The error report itself failed: no screen (while reporting: boom)");
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -214,7 +218,8 @@ void TestErrorReport::logThatCannotBeWrittenIsSaid()
 {
     pw::errors::setLogFolders({QStringLiteral("/proc/platewatch")});
     QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, [] { throw pw::Exception(QStringLiteral("boom")); });
+    pw::connectGuarded(&button, &QPushButton::clicked, &button,
+                       [] { throw pw::Exception(QStringLiteral("boom")); });
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(m_doubles->modal.shown.size(), 1);
