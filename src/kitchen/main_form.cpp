@@ -6,8 +6,8 @@
 #include "kitchen/kitchen_labels.h"
 #include "kitchen/platewatch_settings_form.h"
 #include "kitchen/program_version.h"
-#include "kitchen/virtual_keys.h"
 #include "platform/platform.h"
+#include "platform/virtual_keys.h"
 #include "settings/orvo_settings.h"
 
 #include <QAction>
@@ -294,7 +294,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmMain::FormKeyDown(QKeyEvent* event)
 {
-    const int code = pw::kitchen::WindowsVirtualKey(*event);
+    const int code = pw::platform::WindowsVirtualKey(*event);
     StatusPanel0->setText(QString::number(code));
     noteLocks(*event);
     m_screen->KeyDown(code);

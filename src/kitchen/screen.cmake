@@ -1,7 +1,7 @@
 # The order preparation screen, its settings dialog and the about box.
 pw_add_library(pw_kitchen SOURCES
   prep_settings.h trading_day.h trading_day.cpp order_sql.h order_sql.cpp
-  late_colouring.h late_colouring.cpp virtual_keys.h virtual_keys.cpp
+  late_colouring.h late_colouring.cpp
   button_sizes.h button_sizes.cpp standard_message.h standard_message.cpp
   connection_recovery.h connection_recovery.cpp
   snapshot_model.h snapshot_model.cpp order_models.h order_models.cpp

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 #include "platform/qt/settings_registry.h"
+#include "platform/virtual_keys.h"
 
 #include "platform_doubles.h"
 
@@ -24,6 +25,8 @@ private slots:
     void registryReadsTheProfileTheDemoWrites();
     void registryUnopenableFolder();
     void servicesSwapAndComeBack();
+    void virtualKeys_data();
+    void virtualKeys();
 };
 
 void TestPlatform::registryKeepsValuesInOneFilePerKey()
@@ -121,6 +124,42 @@ void TestPlatform::servicesSwapAndComeBack()
     }
     QCOMPARE(&pw::platform::clock(), &realClock);
     QCOMPARE(&registry(), &realRegistry);
+}
+
+void TestPlatform::virtualKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("code");
+    const int keypad = int(Qt::KeypadModifier);
+    QTest::newRow("keypad 0") << int(Qt::Key_0) << keypad << 96;
+    QTest::newRow("keypad 4") << int(Qt::Key_4) << keypad << 100;
+    QTest::newRow("keypad 8") << int(Qt::Key_8) << keypad << 104;
+    QTest::newRow("main 4") << int(Qt::Key_4) << 0 << 52;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << 13;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << 13;
+    QTest::newRow("keypad 4 without Num Lock") << int(Qt::Key_Left) << keypad << 37;
+    QTest::newRow("keypad 5 without Num Lock") << int(Qt::Key_Clear) << keypad << 12;
+    QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << keypad << 106;
+    QTest::newRow("keypad -") << int(Qt::Key_Minus) << keypad << 109;
+    QTest::newRow("keypad .") << int(Qt::Key_Period) << keypad << 110;
+    QTest::newRow("full stop") << int(Qt::Key_Period) << 0 << 190;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << 8;
+    QTest::newRow("A") << int(Qt::Key_A) << 0 << 65;
+    QTest::newRow("shift A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << 65;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 27;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 40;
+    QTest::newRow("semicolon") << int(Qt::Key_Semicolon) << 0 << 186;
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << 0 << 144;
+}
+
+void TestPlatform::virtualKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, code);
+    QCOMPARE(WindowsVirtualKey(key, Qt::KeyboardModifiers(modifiers)), code);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -1,8 +1,8 @@
-#include "kitchen/virtual_keys.h"
+#include "platform/virtual_keys.h"
 
 #include <QKeyEvent>
 
-namespace pw::kitchen {
+namespace pw::platform {
 namespace {
 
 struct KeyCode
@@ -141,4 +141,4 @@ int WindowsVirtualKey(const QKeyEvent& event)
     return WindowsVirtualKey(event.key(), event.modifiers());
 }
 
-} // namespace pw::kitchen
+} // namespace pw::platform
