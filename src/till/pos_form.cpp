@@ -59,7 +59,7 @@ void TfrmPosForm::Build()
 
     auto* formLayout = new QVBoxLayout(this);
     formLayout->setContentsMargins(0, 0, 0, 0);
-    pnlMain = new QWidget(this);
+    pnlMain = new QFrame(this);
     pnlMain->setObjectName(QStringLiteral("pnlMain"));
     formLayout->addWidget(pnlMain);
     auto* mainLayout = new QVBoxLayout(pnlMain);

@@ -4,6 +4,8 @@
 #include "till/modal_form.h"
 #include "till/zq_panels.h"
 
+#include <QFrame>
+
 #include <functional>
 #include <memory>
 
@@ -53,7 +55,7 @@ public:
 
     int ShowModal() override;
 
-    QWidget* pnlMain = nullptr;
+    QFrame* pnlMain = nullptr;
     TZqControlsPanel* pnlBottom = nullptr;
 
 protected:
