@@ -1,6 +1,10 @@
 #include "staff/entry_fields.h"
 
+#include "errors/guard.h"
+
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QValidator>
 
 namespace {
@@ -29,4 +33,28 @@ void SetStarEcho(QLineEdit& edit)
 {
     edit.setEchoMode(QLineEdit::Password);
     edit.setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+}
+
+namespace {
+
+void placeCaret(QLineEdit& edit, bool selectAll)
+{
+    edit.setFocus();
+    if (selectAll)
+        edit.selectAll();
+    else
+        edit.end(false);
+}
+
+} // namespace
+
+void FocusEntry(QLineEdit& edit, bool selectAll)
+{
+    placeCaret(edit, selectAll);
+    if (edit.window()->isVisible())
+        return;
+    QTimer::singleShot(0, &edit, [field = QPointer<QLineEdit>(&edit), selectAll] {
+        if (field && field->window()->isVisible())
+            pw::runGuarded(field, [&] { placeCaret(*field, selectAll); });
+    });
 }

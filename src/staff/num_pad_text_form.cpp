@@ -127,11 +127,7 @@ void TfrmNumPad_Text::FormShow()
     numPad->SetValueAsString(m_enteredText);
     txt->setText(m_enteredText);
     txtChange();
-    txt->setFocus();
-    if (m_overWriteEnteredText)
-        txt->selectAll();
-    else
-        txt->end(false);
+    FocusEntry(*txt, m_overWriteEnteredText);
 }
 
 void TfrmNumPad_Text::FormClose(int& modalResult)

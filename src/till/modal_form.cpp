@@ -15,7 +15,7 @@ int TModalForm::ShowModal()
     FormShow();
     pw::platform::ShownDialog shown{QString::fromLatin1(metaObject()->className()), windowTitle(), {}, {}};
     for (const TTchButton* button : findChildren<TTchButton*>()) {
-        if (!button->isHidden())
+        if (button->isVisibleTo(this))
             shown.buttons.append(button->Caption());
     }
     m_inShowModal = true;
