@@ -56,7 +56,7 @@ TfrmNumPad::TfrmNumPad(QWidget* parent) : TfrmPosForm(parent)
     numPad->resize(kFormWidth, kPadHeight);
     m_padHeight = kPadHeight;
     // The pad takes the room the base form leaves between its top and its buttons.
-    delete layout->takeAt(2);
+    delete layout->takeAt(1);
     layout->insertWidget(1, numPad, 1);
 
     btnOK = makeButton(pnlBottom, "btnOK", QStringLiteral("OK"), mrOk);

@@ -66,6 +66,19 @@ void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+// On the opened form: the top area, the pad when it is shown, and the buttons at the bottom.
+void verifyStacked(const TfrmNumPad& form)
+{
+    const QRect inside = form.pnlMain->contentsRect();
+    QCOMPARE(form.pnlTop->y(), inside.top());
+    const QWidget* above = form.numPad->isHidden() ? form.pnlTop : static_cast<const QWidget*>(form.numPad);
+    if (!form.numPad->isHidden())
+        QCOMPARE(form.numPad->y(), form.pnlTop->geometry().bottom() + 1);
+    QCOMPARE(form.pnlBottom->y(), above->geometry().bottom() + 1);
+    QCOMPARE(form.pnlBottom->geometry().bottom(), inside.bottom());
+    QVERIFY(form.pnlBottom->geometry().contains(form.btnOK->geometry().translated(form.pnlBottom->pos())));
+}
+
 } // namespace
 
 class TestPadForms : public QObject
@@ -181,6 +194,7 @@ void TestPadForms::numPadTouchLookEscapeClearsThenCancels()
     QString afterFirstEscape;
     f.showForReal([&](QDialog& dialog) {
         QVERIFY(!form.HasBorder());
+        verifyStacked(form);
         typeKey(Qt::Key_4, Qt::KeypadModifier);
         QTest::mouseClick(form.numPad->Key(np2), Qt::LeftButton);
         QCOMPARE(form.numPad->ValueAsString(), QStringLiteral("42"));
@@ -238,6 +252,7 @@ void TestPadForms::passwordKeyboardLookEscapeCancelsAtOnce()
     TfrmPassword form;
     f.showForReal([&](QDialog&) {
         QVERIFY(form.numPad->isHidden());
+        verifyStacked(form);
         type(QStringLiteral("secret"));
         typeKey(Qt::Key_Escape);
     });
@@ -254,6 +269,7 @@ void TestPadForms::passwordTouchLookPadFillsFieldAndEscapeClears()
     bool openAfterFirstEscape = false;
     QString fieldAfterFirstEscape = QStringLiteral("unset");
     f.showForReal([&](QDialog& dialog) {
+        verifyStacked(form);
         QTest::mouseClick(form.numPad->Key(np7), Qt::LeftButton);
         QTest::mouseClick(form.numPad->Key(npDecimal), Qt::LeftButton);
         QTest::mouseClick(form.numPad->Key(np5), Qt::LeftButton);
