@@ -95,7 +95,7 @@ public:
     // Feeds a keyboard key, by its Windows virtual-key code, to the pad; true for the
     // keys the pad knows. They act whether or not their button is enabled, except
     // the decimal point, which still needs the decimal key enabled.
-    virtual bool HandleKey(int virtualKey);
+    bool HandleKey(int virtualKey);
 
     // The button of a key.
     TTchButton* Key(TNPButton key) const { return m_keys[key]; }
