@@ -118,6 +118,11 @@ QString ProgramFileName(const char* argv0)
     return QFileInfo(QString::fromLocal8Bit(argv0 ? argv0 : "platewatch")).fileName();
 }
 
+int StartExitCode(StartOutcome outcome)
+{
+    return outcome == StartOutcome::NotConnected ? 1 : 0;
+}
+
 int runProgram(int argc, char** argv)
 {
     // As the program's unit initialisation: the one-copy claim comes before anything else.
@@ -126,8 +131,9 @@ int runProgram(int argc, char** argv)
     errors::GuardedApplication app(argc, argv);
     TProgram program;
     try {
-        if (program.Start(anotherCopyRunning) != StartOutcome::Ready)
-            return 0;
+        const StartOutcome outcome = program.Start(anotherCopyRunning);
+        if (outcome != StartOutcome::Ready)
+            return StartExitCode(outcome);
     } catch (const std::exception& e) {
         // A start that failed half way is reported, and the program ends.
         ExceptionHandler->HandleException(nullptr, e);

@@ -62,6 +62,12 @@ private:
 // extension, without its folder.
 QString ProgramFileName(const char* argv0);
 
+// The exit status of a start that ended before the message loop. A start that
+// could not reach the database failed, and says so, so that a kiosk start
+// brings the screen back; ending on purpose (no till chosen, another copy
+// running) is a clean end like quitting with keypad 0.
+int StartExitCode(StartOutcome outcome);
+
 // Brings the program from nothing to its running main window; the exit code.
 int runProgram(int argc, char** argv);
 

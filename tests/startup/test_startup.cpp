@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+using pw::startup::StartExitCode;
 using pw::startup::StartOutcome;
 using pw::startup::TProgram;
 
@@ -70,7 +71,9 @@ void TestStartup::secondCopyEnds()
     const QString defaultTitle = QGuiApplication::applicationDisplayName();
     {
         TProgram program;
-        QCOMPARE(program.Start(true), StartOutcome::AnotherCopyRunning);
+        const StartOutcome outcome = program.Start(true);
+        QCOMPARE(outcome, StartOutcome::AnotherCopyRunning);
+        QCOMPARE(StartExitCode(outcome), 0);
         // Connection, till and settings, as in any start; then it ends before its windows.
         QCOMPARE(program.Steps, kAllSteps.mid(0, 6) << "AnotherCopyRunning");
         QCOMPARE(program.TillID, 3);
@@ -137,7 +140,10 @@ void TestStartup::endsQuietlyWithoutATill()
     StartupFixture f;
     f.doubles.modal.answer(mrCancel);
     TProgram program;
-    QCOMPARE(program.Start(false), StartOutcome::NoTill);
+    const StartOutcome outcome = program.Start(false);
+    QCOMPARE(outcome, StartOutcome::NoTill);
+    // A choice, not a failure: a kiosk start leaves it ended.
+    QCOMPARE(StartExitCode(outcome), 0);
     QCOMPARE(program.Steps, kAllSteps.mid(0, 4));
     QVERIFY(program.TillID <= 0);
     // Only the till selection was offered; no message of its own.
@@ -152,7 +158,10 @@ void TestStartup::endsAfterTheReportWithoutAConnection()
     f.doubles.registry.writeString(kKeyPath, "Msde-ConnectionString",
                                    "Provider=SQLite;Data Source=" + f.db.folder() + "/gone.db");
     TProgram program;
-    QCOMPARE(program.Start(false), StartOutcome::NotConnected);
+    const StartOutcome outcome = program.Start(false);
+    QCOMPARE(outcome, StartOutcome::NotConnected);
+    // A failure: a kiosk start tries again, and the next start offers the dialog.
+    QCOMPARE(StartExitCode(outcome), 1);
     QCOMPARE(program.Steps, kAllSteps.mid(0, 2));
     QCOMPARE(f.doubles.modal.shown.size(), 1);
     QVERIFY(f.doubles.modal.last().text.startsWith("Connect to the orvo MSDE\rReason: "));
