@@ -24,15 +24,32 @@ QString SqlServerDialect::selectTop1(const QString& selectRest) const
     return QStringLiteral("SELECT TOP 1 ") + selectRest;
 }
 
+QStringList SqlServerDialect::minuteWindowLines(const QString& column, const QDateTime& start,
+                                                const QDateTime& end) const
+{
+    const QString format = QStringLiteral("yyyyMMdd HH:mm");
+    return {QStringLiteral("(") + column + QStringLiteral(" > '") + start.toString(format) +
+                QLatin1Char('\''),
+            QStringLiteral("AND ") + column + QStringLiteral(" < '") + end.toString(format) +
+                QStringLiteral("')")};
+}
+
 QString SqlServerDialect::identityInsertText(const QString& insertSql, const QString& idParam) const
 {
     return insertSql + QStringLiteral(" SELECT :") + idParam + QStringLiteral(" = @@Identity");
 }
 
+// The bytes, which the server converts into whichever text or binary type the column has.
+QVariant SqlServerDialect::textAsLongBinary(const QString& text) const
+{
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(text.toLatin1());
+}
+
 QString SqlServerDialect::sysDataUpsertText() const
 {
     return QStringLiteral(
-        "IF NOT EXISTS (SELECT NULL FROM SysData WHERE Class=:SClass AND Item=:SItem) INSERT INTO SysData (Class, "
+        "IF NOT EXISTS (SELECT NULL FROM SysData WHERE Class=:SClass AND Item=:SItem) INSERT INTO SysData "
+        "(Class, "
         "Item, Value, Value2) VALUES(:IClass,:IItem,:IValue,:IValue2) ELSE UPDATE SysData SET Value = "
         ":UValue,Value2 = :UValue2 WHERE Class=:UClass AND Item=:UItem");
 }
@@ -53,8 +70,33 @@ QString SqliteDialect::selectTop1(const QString& selectRest) const
     return QStringLiteral("SELECT ") + selectRest + QStringLiteral(" LIMIT 1");
 }
 
+// As text, a bound without seconds sorts before every value stored on its minute,
+// and one with seconds after its own value written with milliseconds; compared as
+// day numbers, "05:00", "05:00:00" and "05:00:00.000" are the same instant, as
+// SQL Server compares them.
+QStringList SqliteDialect::minuteWindowLines(const QString& column, const QDateTime& start,
+                                             const QDateTime& end) const
+{
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
+    const QString value = QStringLiteral("julianday(") + column + QLatin1Char(')');
+    return {QStringLiteral("(") + value + QStringLiteral(" > julianday('") + start.toString(format) +
+                QStringLiteral("')"),
+            QStringLiteral("AND ") + value + QStringLiteral(" < julianday('") + end.toString(format) +
+                QStringLiteral("'))")};
+}
+
 // The command reads the new key from the driver after the INSERT.
-QString SqliteDialect::identityInsertText(const QString& insertSql, const QString&) const { return insertSql; }
+QString SqliteDialect::identityInsertText(const QString& insertSql, const QString&) const
+{
+    return insertSql;
+}
+
+// The schema declares such columns as text; a blob would read back the same but no
+// longer compare or sort with the text values beside it.
+QVariant SqliteDialect::textAsLongBinary(const QString& text) const
+{
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
 
 // No unique index on (Class, Item) is assumed: update what is there, insert when
 // nothing was. The command runs both statements in one transaction.
@@ -71,6 +113,9 @@ QString SqliteDialect::execProcedureText(const QString& procedure, const QString
     return QStringLiteral("SELECT ") + procedure + QLatin1Char('(') + arguments + QLatin1Char(')');
 }
 
-void SqliteDialect::prepareConnection(QSqlDatabase& db) const { registerSqliteProcedures(db); }
+void SqliteDialect::prepareConnection(QSqlDatabase& db) const
+{
+    registerSqliteProcedures(db);
+}
 
 } // namespace pw::db

@@ -8,9 +8,7 @@
 #include "kitchen/standard_message.h"
 #include "kitchen/trading_day.h"
 #include "platform/platform.h"
-
-#include <QCursor>
-#include <QGuiApplication>
+#include "platform/wait_cursor.h"
 
 using namespace pw::kitchen;
 
@@ -24,29 +22,6 @@ QString failureText(const QString& whatFailed, const QString& reason, const QStr
     return whatFailed + QStringLiteral("\rReason: ") + reason + QStringLiteral("\r\rException Raised In: ") +
            raisedIn;
 }
-
-// The hourglass while the list is read again.
-class WaitCursor
-{
-public:
-    WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            m_set = true;
-        }
-    }
-    ~WaitCursor()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool m_set = false;
-};
 
 } // namespace
 
@@ -161,7 +136,7 @@ void TOrderScreen::QueryFinishedInvoices()
 
 void TOrderScreen::queryInvoices(bool finished)
 {
-    WaitCursor wait;
+    const pw::platform::WaitCursor wait;
     // The selected order stays selected while it is still listed, wherever it moved.
     const int selected = qryInvoices.isEmpty() ? 0 : m_invoicesModel.InvoiceNum(InvoiceRow());
     TPrepSettings settings;

@@ -12,12 +12,6 @@
 
 namespace {
 
-TPosFormEmployeeFactory& employeeFactory()
-{
-    static TPosFormEmployeeFactory factory;
-    return factory;
-}
-
 QFont arial(int points, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
@@ -28,19 +22,13 @@ QFont arial(int points, bool bold)
 
 } // namespace
 
-void SetPosFormEmployeeFactory(TPosFormEmployeeFactory factory)
-{
-    employeeFactory() = std::move(factory);
-}
-
 TfrmPosForm::TfrmPosForm(QWidget* parent) : TfrmPosForm(parent, CreateHandler::Base) {}
 
 TfrmPosForm::TfrmPosForm(QWidget* parent, CreateHandler handler) : TModalForm(parent)
 {
     Build();
     if (handler == CreateHandler::Base) {
-        if (employeeFactory())
-            m_emp = employeeFactory()();
+        m_emp = std::make_unique<TAttend>();
         m_showBorder = false;
     }
 }
@@ -90,10 +78,8 @@ void TfrmPosForm::SetEmpNum(const QString& empNum)
     m_empNum = empNum;
     if (empNum.isEmpty())
         return;
-    if (!m_emp && employeeFactory())
-        m_emp = employeeFactory()();
     if (!m_emp)
-        return;
+        m_emp = std::make_unique<TAttend>();
     m_emp->SetAdoConnection(m_connection);
     m_emp->Load(empNum);
 }

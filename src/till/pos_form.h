@@ -1,32 +1,17 @@
 #pragma once
 
 #include "settings/form_settings.h"
+#include "staff/attend.h"
 #include "till/modal_form.h"
 #include "till/zq_panels.h"
 
 #include <QFrame>
 
-#include <functional>
 #include <memory>
 
 namespace pw::db {
 class Connection;
 }
-
-// The employee (with the attendance row) a touch-screen form works for. The
-// staff records provide the implementation through the factory below.
-class TPosFormEmployee
-{
-public:
-    virtual ~TPosFormEmployee() = default;
-    virtual void SetAdoConnection(pw::db::Connection* connection) = 0;
-    // Loads the employee by number; false when there is none.
-    virtual bool Load(const QString& empNum) = 0;
-};
-
-using TPosFormEmployeeFactory = std::function<std::unique_ptr<TPosFormEmployee>()>;
-// Installed once at start-up by the staff records; forms made before it have no employee.
-void SetPosFormEmployeeFactory(TPosFormEmployeeFactory factory);
 
 // The base of the suite's small touch-screen forms: a bottom row of buttons laid
 // out from the current form look, the look's border and font, and centring on
@@ -41,8 +26,10 @@ public:
 
     pw::db::Connection* AdoConnection() const { return m_connection; }
     void SetAdoConnection(pw::db::Connection* connection) { m_connection = connection; }
-    TPosFormEmployee* Emp() const { return m_emp.get(); }
+    // The employee, with the attendance row of the current trading day, the form works for.
+    TAttend* Emp() const { return m_emp.get(); }
     const QString& EmpNum() const { return m_empNum; }
+    // Loads Emp by that number; an empty number loads nothing.
     virtual void SetEmpNum(const QString& empNum);
     TFormLook FormLook() const { return m_formLook; }
     virtual void SetFormLook(TFormLook look);
@@ -76,7 +63,7 @@ private:
     void Build();
 
     pw::db::Connection* m_connection = nullptr;
-    std::unique_ptr<TPosFormEmployee> m_emp;
+    std::unique_ptr<TAttend> m_emp;
     QString m_empNum;
     TFormLook m_formLook = flNormal;
     bool m_showBorder = false;

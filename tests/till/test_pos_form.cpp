@@ -24,19 +24,6 @@ QList<TTchButton*> addButtons(TZqControlsPanel& panel, const QList<int>& widths)
     return buttons;
 }
 
-class RecordingEmployee : public TPosFormEmployee
-{
-public:
-    pw::db::Connection* connection = nullptr;
-    QStringList loaded;
-    void SetAdoConnection(pw::db::Connection* c) override { connection = c; }
-    bool Load(const QString& empNum) override
-    {
-        loaded.append(empNum);
-        return true;
-    }
-};
-
 // Sets the global form look for the life of a test.
 struct FormLookGuard
 {
@@ -249,24 +236,23 @@ void TestPosForm::empNumNeedsConnection()
 void TestPosForm::empNumLoadsEmployee()
 {
     TillFixture f;
-    RecordingEmployee* created = nullptr;
-    SetPosFormEmployeeFactory([&created] {
-        auto employee = std::make_unique<RecordingEmployee>();
-        created = employee.get();
-        return employee;
-    });
-    {
-        TfrmPosForm form;
-        QVERIFY(form.Emp() != nullptr);
-        form.SetAdoConnection(&f.dm.con);
-        form.SetEmpNum(QString());
-        QVERIFY(created->loaded.isEmpty());
-        form.SetEmpNum(QStringLiteral("O'Brien"));
-        QCOMPARE(form.EmpNum(), QStringLiteral("O'Brien"));
-        QCOMPARE(created->loaded, QStringList{QStringLiteral("O'Brien")});
-        QCOMPARE(created->connection, &f.dm.con);
-    }
-    SetPosFormEmployeeFactory({});
+    f.db.insert(QStringLiteral("EmpCat"), {{"Category", "CSH"}, {"Descriptn", "Cashier"}});
+    const qint64 empNum = f.db.insert(
+        QStringLiteral("Employee"), {{"FirstName", "Siobhan"}, {"LastName", "O'Brien"}, {"Category", "CSH"}});
+    TfrmPosForm form;
+    QVERIFY(form.Emp() != nullptr);
+    QVERIFY(form.Emp()->Empty());
+    form.SetAdoConnection(&f.dm.con);
+    form.SetEmpNum(QString());
+    QVERIFY(form.Emp()->Empty());
+    form.SetEmpNum(QString::number(empNum));
+    QCOMPARE(form.EmpNum(), QString::number(empNum));
+    QCOMPARE(form.Emp()->AdoConnection(), &f.dm.con);
+    QCOMPARE(form.Emp()->LastName(), QStringLiteral("O'Brien"));
+    QCOMPARE(form.Emp()->Descriptn(), QStringLiteral("Cashier"));
+    // Not clocked in: the employee without an attendance row.
+    QCOMPARE(form.Emp()->InvoiceLink(), 0);
+    QVERIFY(form.Emp()->ClockedOut());
 }
 
 void TestPosForm::formLookBorderAndFont_data()
