@@ -1,4 +1,9 @@
+#include "db/connection.h"
+#include "db/day_count.h"
 #include "demo_data.h"
+#include "platform_doubles.h"
+#include "staff/act_codes.h"
+#include "staff/attend.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +43,7 @@ public:
     ~DemoDatabase() { QSqlDatabase::removeDatabase(m_name); }
 
     bool created() const { return m_created; }
+    const QString& file() const { return m_file; }
     const QString& error() const { return m_error; }
     QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
 
@@ -126,6 +132,9 @@ private slots:
     void dueAndLateOrdersAtTheEvening();
     void labelTextsAndExtras();
     void staffAndRights();
+    void staffThroughTheRecords_data();
+    void staffThroughTheRecords();
+    void activityCodes();
     void refusesAnExistingFile();
     void failureLeavesNoFile();
 };
@@ -322,8 +331,104 @@ void TestDemoData::staffAndRights()
                            .arg(QString::fromLatin1(pw::demodb::kManagerPassword), start, end)),
              (QList<QVariantList>{{"Mokoena", 0}}));
     QCOMPARE(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM Permiss WHERE AccessCode = 'GL020'")).toInt(),
-             1);
+             2);
     QVERIFY(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM Printers")).toInt() >= 2);
+}
+
+void TestDemoData::staffThroughTheRecords_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("onShift");
+    QTest::addColumn<bool>("shiftToday");
+    QTest::addColumn<QStringList>("settingsRights"); // of GL020, GL110, CA150, CL010
+    const QStringList all = {"GL020", "GL110", "CA150", "CL010"};
+    const QList<std::pair<const char*, QDateTime>> moments = {
+        {"evening", kEvening},
+        {"just after the day start", QDateTime(kEvening.date(), QTime(5, 10))},
+        {"after midnight", QDateTime(kEvening.date(), QTime(2, 0))},
+    };
+    for (const auto& [when, now] : moments) {
+        QTest::addRow("manager, %s", when) << now << "1111"
+                                           << "Mokoena"
+                                           << "Manager" << true << true << true << all;
+        QTest::addRow("cashier O'Brien, %s", when) << now << "2222"
+                                                   << "O'Brien"
+                                                   << "Cashier" << true << true << true << QStringList();
+        QTest::addRow("driver, %s", when) << now << "4444"
+                                          << "Dlamini"
+                                          << "Driver" << true << true << true << QStringList();
+        QTest::addRow("cook, %s", when) << now << "5555"
+                                        << "Santos"
+                                        << "Kitchen" << true << true << true << QStringList();
+        QTest::addRow("inactive, %s", when) << now << "6666"
+                                            << "Naidoo"
+                                            << "Cashier" << false << false << false << QStringList();
+        QTest::addRow("supervisor, not clocked in, %s", when)
+            << now << "7777"
+            << "Khan"
+            << "Supervisor" << true << false << false << QStringList{"GL020"};
+        QTest::addRow("trainee, clocked out, %s", when)
+            << now << "8888"
+            << "Ndlovu"
+            << "Trainee" << true << false << true << QStringList();
+    }
+}
+
+// The permission check finds each demo employee by password, with today's shift.
+void TestDemoData::staffThroughTheRecords()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, password);
+    QFETCH(QString, lastName);
+    QFETCH(QString, category);
+    QFETCH(bool, active);
+    QFETCH(bool, onShift);
+    QFETCH(bool, shiftToday);
+    QFETCH(QStringList, settingsRights);
+    pw::test::PlatformDoubles doubles;
+    DemoDatabase demo(now);
+    QVERIFY2(demo.created(), qPrintable(demo.error()));
+    doubles.clock.set(now);
+    pw::db::Connection connection;
+    connection.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + demo.file());
+    connection.open();
+
+    TAttend attend;
+    attend.SetAdoConnection(&connection);
+    QVERIFY(attend.LoadBy(QStringLiteral("Password"), password));
+    QCOMPARE(attend.LastName(), lastName);
+    QCOMPARE(attend.Descriptn(), category);
+    QCOMPARE(attend.Active(), active);
+    QCOMPARE(attend.ClockedOut(), !onShift);
+    QCOMPARE(attend.InvoiceLink() != 0, shiftToday);
+    if (shiftToday)
+        QVERIFY(pw::db::fromDayCount(attend.InDateTime()) > demo.dayStart());
+    QVERIFY(!attend.InvoicePassword().isEmpty());
+    QVERIFY(attend.InvoicePassword() != password);
+    for (const QString code : {"GL020", "GL110", "CA150", "CL010"})
+        QVERIFY2(attend.HasRights(code) == settingsRights.contains(code), qPrintable(code));
+}
+
+void TestDemoData::activityCodes()
+{
+    pw::test::PlatformDoubles doubles;
+    DemoDatabase demo(kEvening);
+    QVERIFY2(demo.created(), qPrintable(demo.error()));
+    pw::db::Connection connection;
+    connection.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + demo.file());
+    connection.open();
+    for (const QString code : {"GL020", "GL110", "CA150", "CL010", "AT020", "IN010"}) {
+        TActCodesItem item;
+        item.SetAdoConnection(&connection);
+        QVERIFY2(item.Load(code), qPrintable(code));
+        QVERIFY(!item.Descriptn().isEmpty());
+        QCOMPARE(item.LogThis(), code == QLatin1String("GL020") || code == QLatin1String("GL110"));
+    }
+    QCOMPARE(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM Permiss WHERE EmpCat = 'TRN'")).toInt(), 0);
 }
 
 void TestDemoData::refusesAnExistingFile()

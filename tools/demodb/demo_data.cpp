@@ -198,6 +198,8 @@ struct Staff
     qint64 driver = 0;
     qint64 cook = 0;
     qint64 inactive = 0;
+    qint64 supervisor = 0;
+    qint64 trainee = 0;
 };
 
 struct Shifts
@@ -306,6 +308,10 @@ void writeAccess(Writer& out)
     out.insert(QStringLiteral("EmpCat"), categoryColumns, {QStringLiteral("CSH"), QStringLiteral("Cashier")});
     out.insert(QStringLiteral("EmpCat"), categoryColumns, {QStringLiteral("DRV"), QStringLiteral("Driver")});
     out.insert(QStringLiteral("EmpCat"), categoryColumns, {QStringLiteral("KIT"), QStringLiteral("Kitchen")});
+    out.insert(QStringLiteral("EmpCat"), categoryColumns,
+               {QStringLiteral("SUP"), QStringLiteral("Supervisor")});
+    // A category without a single right.
+    out.insert(QStringLiteral("EmpCat"), categoryColumns, {QStringLiteral("TRN"), QStringLiteral("Trainee")});
 
     struct Code
     {
@@ -316,8 +322,8 @@ void writeAccess(Writer& out)
     const Code codes[] = {
         {"GL020", "ACCESS SETTINGS", true},
         {"GL110", "RESTORE SETTINGS", true},
-        {"CA150", "EXCLUDE EXTERNAL LOCATION SALES", true},
-        {"CL010", "CHANGE CLOCK TIMES", true},
+        {"CA150", "EXCLUDE EXTERNAL LOCATION SALES", false},
+        {"CL010", "CHANGE CLOCK TIMES", false},
         {"AT020", "ATTENDANCE", false},
         {"IN010", "INVOICING", false},
     };
@@ -337,6 +343,7 @@ void writeAccess(Writer& out)
     const Right rights[] = {
         {"MGR", "AT020"}, {"MGR", "CA150"}, {"MGR", "CL010"}, {"MGR", "GL020"}, {"MGR", "GL110"},
         {"MGR", "IN010"}, {"CSH", "AT020"}, {"CSH", "IN010"}, {"DRV", "AT020"}, {"KIT", "AT020"},
+        {"SUP", "AT020"}, {"SUP", "GL020"}, {"SUP", "IN010"},
     };
     for (const Right& right : rights)
         out.insert(QStringLiteral("Permiss"), {QStringLiteral("EmpCat"), QStringLiteral("AccessCode")},
@@ -385,6 +392,8 @@ Staff writeEmployees(Writer& out, const QDateTime& now)
     staff.driver = add("Sipho", "Dlamini", "DRV", "4444", "4445", true, true, 45.0, 3.5, "082 555 0104");
     staff.cook = add("Maria", "Santos", "KIT", "5555", "5556", true, false, 60.0, 0.0, "082 555 0105");
     staff.inactive = add("James", "Naidoo", "CSH", "6666", "6667", false, false, 55.0, 0.0, "082 555 0106");
+    staff.supervisor = add("Ayesha", "Khan", "SUP", "7777", "7778", true, false, 75.0, 0.0, "082 555 0107");
+    staff.trainee = add("Lwazi", "Ndlovu", "TRN", "8888", "8889", true, false, 40.0, 0.0, "082 555 0108");
     return staff;
 }
 
@@ -393,10 +402,13 @@ Shifts writeShifts(Writer& out, const Staff& staff, const QDateTime& now, const 
     const QStringList openColumns = {QStringLiteral("EmpNum"),     QStringLiteral("InDateTime"),
                                      QStringLiteral("HourlyRate"), QStringLiteral("KmRate"),
                                      QStringLiteral("OdoStart"),   QStringLiteral("Float")};
-    // A clock-in inside the current trading day, which starts strictly after its first second.
-    const auto clockIn = [&](qint64 empNum, qint64 minutesAgo, double rate, double kmRate, int odo,
+    // A moment of the current trading day, which starts strictly after its first second.
+    const auto minutesAgo = [&](qint64 minutes) {
+        return std::min(std::max(now.addSecs(-60 * minutes), dayStart.addSecs(1)), now);
+    };
+    const auto clockIn = [&](qint64 empNum, qint64 minutes, double rate, double kmRate, int odo,
                              double floatAmount) {
-        QDateTime in = std::min(std::max(now.addSecs(-60 * minutesAgo), dayStart.addSecs(1)), now);
+        const QDateTime in = minutesAgo(minutes);
         return out.insert(QStringLiteral("Attend"), openColumns,
                           {empNum, timeText(in), rate, kmRate, odo, floatAmount});
     };
@@ -418,6 +430,18 @@ Shifts writeShifts(Writer& out, const Staff& staff, const QDateTime& now, const 
     shifts.todayCashiers.push_back(clockIn(staff.manager, 300, 95.0, 0.0, 0, 0.0));
     shifts.driver = clockIn(staff.driver, 120, 45.0, 3.5, 45210, 200.0);
     clockIn(staff.cook, 315, 60.0, 0.0, 0, 0.0);
+
+    // The trainee worked a short shift earlier today and has gone home; the
+    // supervisor has not clocked in at all.
+    const QDateTime traineeIn = minutesAgo(240);
+    const QDateTime traineeOut = std::max(minutesAgo(60), traineeIn);
+    out.insert(
+        QStringLiteral("Attend"),
+        {QStringLiteral("EmpNum"), QStringLiteral("InDateTime"), QStringLiteral("OutDateTime"),
+         QStringLiteral("HrsWorked"), QStringLiteral("HourlyRate"), QStringLiteral("ClockedOut")},
+        {staff.trainee, timeText(traineeIn), timeText(traineeOut),
+         timeText(QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC).addSecs(traineeIn.secsTo(traineeOut))),
+         40.0, 1});
     return shifts;
 }
 

@@ -8,8 +8,9 @@ namespace pw::demodb {
 // Writes a SQLite database holding the suite's schema and one trading day of a
 // small pizza and burger shop around `now`: orders still to be prepared (not yet
 // due, due and late), orders already cooked, their line items with label texts
-// and extras, staff with their shifts, the settings permission for the manager,
-// and `computerName` (upper case) registered as till 1 without a label printer.
+// and extras, staff in categories with and without the settings rights, some on
+// shift today and some not, the activity codes the program asks about, and
+// `computerName` (upper case) registered as till 1 without a label printer.
 //
 // An existing file is left alone unless `replace` is set. On failure nothing is
 // left behind at `file` and error (when given) says why.
