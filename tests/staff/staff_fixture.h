@@ -1,11 +1,25 @@
 #pragma once
 
+#include "errors/exception.h"
 #include "platform_doubles.h"
 #include "test_database.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+
+#include <functional>
+
+// The message of the exception the action raises.
+inline QString exceptionText(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const pw::Exception& e) {
+        return e.message();
+    }
+    return QStringLiteral("(no exception)");
+}
 
 // A fresh database with the platform doubles; the clock stands on 10 March 2026 at 18:00.
 struct StaffFixture

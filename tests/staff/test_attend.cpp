@@ -23,16 +23,6 @@ const QStringList kSelectLines = {
     "Employee.Category = EmpCat.Category",
 };
 
-QString exceptionText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const pw::Exception& e) {
-        return e.message();
-    }
-    return QStringLiteral("(no exception)");
-}
-
 // A manager who may be on shift; the clock stands where the test puts it.
 struct ShiftFixture : StaffFixture
 {

@@ -116,16 +116,6 @@ QVariantMap fullRow()
             {"FingerPrint", EncodeFingerPrint(bytes({0x01, 0x02, 0xFE}))}};
 }
 
-QString exceptionText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const pw::Exception& e) {
-        return e.message();
-    }
-    return QStringLiteral("(no exception)");
-}
-
 } // namespace
 
 class TestEmployee : public QObject
