@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 
 namespace {
@@ -239,7 +240,16 @@ int MessageDlgEx(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons
 void ShowSystemMessage(QMessageBox::Icon icon, const QString& kind, const QString& caption,
                        const QString& text)
 {
+    QPointer<QMessageBox> open;
+    ShowSystemMessage(icon, kind, caption, text, open);
+}
+
+void ShowSystemMessage(QMessageBox::Icon icon, const QString& kind, const QString& caption,
+                       const QString& text, QPointer<QMessageBox>& open)
+{
     QMessageBox box(icon, caption, displayText(text), QMessageBox::Ok);
+    open = &box;
+    const auto closed = qScopeGuard([&open] { open = nullptr; });
     pw::platform::modalRunner().run(box, {kind, caption, text, {QStringLiteral("OK")}});
 }
 

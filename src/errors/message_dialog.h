@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -86,6 +87,9 @@ void ReportError(const QString& whatFailed, const QString& reason, const QString
 // text breaks the line.
 void ShowSystemMessage(QMessageBox::Icon icon, const QString& kind, const QString& caption,
                        const QString& text);
+// The same box, reachable through `open` while it is shown, for a caller that closes it itself.
+void ShowSystemMessage(QMessageBox::Icon icon, const QString& kind, const QString& caption,
+                       const QString& text, QPointer<QMessageBox>& open);
 
 // A one-line input dialog; false when cancelled or when the text holds only blanks.
 bool InputQueryEx(const QString& caption, const QString& prompt, QString& value);

@@ -204,6 +204,14 @@ TfrmMain::TfrmMain(TMainFormServices services, QWidget* parent)
                            if (!m_showingState && current.isValid())
                                m_screen->SelectLineItemRow(current.row());
                        });
+    // A tap where there is no row (below the last one) clears a grid's highlight but
+    // not the screen's current row, which the keys act on: it is highlighted again.
+    for (QTableView* grid : {dbGridInvoices, dbGridLineItem})
+        pw::connectGuarded(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                           [this, grid] {
+                               if (!m_showingState && !grid->selectionModel()->hasSelection())
+                                   showState();
+                           });
 
     PnlButtons = new QWidget(central);
     PnlButtons->setObjectName(QStringLiteral("PnlButtons"));
@@ -297,7 +305,7 @@ void TfrmMain::FormKeyDown(QKeyEvent* event)
     const int code = pw::platform::WindowsVirtualKey(*event);
     StatusPanel0->setText(QString::number(code));
     noteLocks(*event);
-    m_screen->KeyDown(code);
+    m_screen->KeyDown(code, event->isAutoRepeat());
 }
 
 void TfrmMain::FormCanResize()
@@ -367,6 +375,7 @@ void TfrmMain::showState()
     m_showingState = true;
     const TOrderScreenState& state = m_screen->State();
     pnlViewStatus->setText(state.ViewStatusCaption);
+    StatusPanel1->setText(state.RefreshStatus);
     BtnMark->setText(state.BtnMarkCaption);
     BtnMark->setEnabled(state.BtnMarkEnabled);
     BtnSwitchView->setText(buttonText(state.BtnSwitchViewCaption));

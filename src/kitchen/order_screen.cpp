@@ -10,6 +10,8 @@
 #include "platform/platform.h"
 #include "platform/wait_cursor.h"
 
+#include <utility>
+
 using namespace pw::kitchen;
 
 namespace {
@@ -62,9 +64,12 @@ TOrderScreen::TKeypadAction TOrderScreen::KeypadAction(int virtualKey)
     }
 }
 
-void TOrderScreen::KeyDown(int virtualKey)
+void TOrderScreen::KeyDown(int virtualKey, bool autoRepeat)
 {
-    switch (KeypadAction(virtualKey)) {
+    const TKeypadAction action = KeypadAction(virtualKey);
+    if (autoRepeat && action != kaMoveUp && action != kaMoveDown)
+        return;
+    switch (action) {
     case kaQuit:
         emit closeRequested();
         break;
@@ -101,7 +106,7 @@ void TOrderScreen::UpdateButtonStatus(bool force)
     try {
         m_state.BtnSwitchViewCaption = QStringLiteral("Switch\r View (6)");
         if (!m_state.FShowingFinished && !force) {
-            QueryFinishedInvoices();
+            queryInvoices(true);
             m_state.ViewStatusCaption = QStringLiteral("Already Prepared");
             m_state.BtnMarkCaption = QStringLiteral("Undo (4)");
             m_state.LapsedVisible = false;
@@ -110,7 +115,7 @@ void TOrderScreen::UpdateButtonStatus(bool force)
             m_tmrShowUnprepared.start();
         } else {
             m_tmrShowUnprepared.stop();
-            QueryPreparingInvoices();
+            queryInvoices(false);
             m_state.ViewStatusCaption = QStringLiteral("To be Prepared");
             m_state.BtnMarkCaption = QStringLiteral("Done (4)");
             m_state.LapsedVisible = true;
@@ -118,20 +123,23 @@ void TOrderScreen::UpdateButtonStatus(bool force)
         }
         m_state.FShowingFinished = !m_state.FShowingFinished;
     } catch (const std::exception& e) {
-        ShowStandardError(failureText(QStringLiteral("Failed to update the button status"), pw::messageOf(e),
-                                      QStringLiteral("TFrmPlatewatch.UpdateButtonStatus")));
+        noteRefreshFailure(failureText(QStringLiteral("Failed to update the button status"), pw::messageOf(e),
+                                       QStringLiteral("TFrmPlatewatch.UpdateButtonStatus")));
     }
     emit changed();
+    reportRefreshFailure();
 }
 
 void TOrderScreen::QueryPreparingInvoices()
 {
     queryInvoices(false);
+    reportRefreshFailure();
 }
 
 void TOrderScreen::QueryFinishedInvoices()
 {
     queryInvoices(true);
+    reportRefreshFailure();
 }
 
 void TOrderScreen::queryInvoices(bool finished)
@@ -151,11 +159,12 @@ void TOrderScreen::queryInvoices(bool finished)
         qryInvoices.setSql(finished ? FinishedInvoicesSql(start, end)
                                     : PreparingInvoicesSql(start, end, settings.PrepMonitorActive));
         qryInvoices.open();
+        noteRefreshSuccess();
     } catch (const std::exception& e) {
         qryInvoices.close();
         const QString reason = pw::messageOf(e);
         m_recovery.NoteFailure(reason);
-        ShowStandardError(
+        noteRefreshFailure(
             finished ? failureText(QStringLiteral("Failed to refresh finished invoices"), reason,
                                    QStringLiteral("TFrmPlatewatch.QueryFinishedInvoices"))
                      : failureText(QStringLiteral("Failed to refresh invoices that are being prepared"),
@@ -171,29 +180,93 @@ void TOrderScreen::queryInvoices(bool finished)
             }
         }
     }
+    leaveLineItemsOfVanishedOrder();
     qryInvoicesAfterOpen();
     emit changed();
 }
 
-// Also after a failed open: an empty list offers no line items.
+// Also after a failed open: an empty list offers no line items. Back always works.
 void TOrderScreen::qryInvoicesAfterOpen()
 {
-    m_state.BtnDisplayEnabled = !qryInvoices.isEmpty();
+    m_state.BtnDisplayEnabled = m_state.LineItemsShown || !qryInvoices.isEmpty();
+}
+
+bool TOrderScreen::listed(int invoiceNum) const
+{
+    for (int row = 0; row < m_invoicesModel.rowCount(); ++row) {
+        if (m_invoicesModel.InvoiceNum(row) == invoiceNum)
+            return true;
+    }
+    return false;
+}
+
+// The items on screen must be those of the selected order, which the mark key
+// acts on: once that order has left the list (marked or voided elsewhere), the
+// screen goes back to the list, where the cook sees what is selected now.
+void TOrderScreen::leaveLineItemsOfVanishedOrder()
+{
+    if (!m_state.LineItemsShown || listed(m_lineItemsInvoice))
+        return;
+    HideLineItems();
+    m_state.DisplayBinding = TDisplayBinding::BtnDisplayClick;
 }
 
 void TOrderScreen::RefreshData()
 {
     m_timerRefreshData.stop();
     try {
-        if (m_state.FShowingFinished)
-            QueryFinishedInvoices();
-        else
-            QueryPreparingInvoices();
+        queryInvoices(m_state.FShowingFinished);
     } catch (const std::exception& e) {
-        ShowStandardError(failureText(QStringLiteral("Failed to refresh data"), pw::messageOf(e),
-                                      QStringLiteral("TFrmPlatewatch.RefreshData")));
+        noteRefreshFailure(failureText(QStringLiteral("Failed to refresh data"), pw::messageOf(e),
+                                       QStringLiteral("TFrmPlatewatch.RefreshData")));
     }
+    // Running again before the failure is shown: the refreshes go on behind the box,
+    // and the first one that reads the list closes it.
     m_timerRefreshData.start();
+    reportRefreshFailure();
+}
+
+void TOrderScreen::noteRefreshFailure(const QString& text)
+{
+    if (m_pendingFailure.isEmpty())
+        m_pendingFailure = text;
+    if (!m_failingSince.isValid())
+        m_failingSince = pw::platform::now();
+    updateRefreshStatus();
+}
+
+void TOrderScreen::noteRefreshSuccess()
+{
+    m_pendingFailure.clear();
+    m_failureReported = false;
+    m_failingSince = QDateTime();
+    m_lastGoodRefresh = pw::platform::now();
+    updateRefreshStatus();
+    m_failureBox.Close();
+}
+
+void TOrderScreen::updateRefreshStatus()
+{
+    if (m_failingSince.isValid()) {
+        const QString since = m_failingSince.toString(QStringLiteral("HH:mm"));
+        m_state.RefreshStatus = m_recovery.Lost() ? QStringLiteral("Database unreachable since ") + since
+                                                  : QStringLiteral("Refresh failing since ") + since;
+    } else if (m_lastGoodRefresh.isValid()) {
+        m_state.RefreshStatus =
+            QStringLiteral("Last refresh at ") + m_lastGoodRefresh.toString(QStringLiteral("HH:mm:ss"));
+    } else {
+        m_state.RefreshStatus.clear();
+    }
+}
+
+// A run of failed refreshes is reported once; the status line tells it goes on.
+void TOrderScreen::reportRefreshFailure()
+{
+    const QString text = std::exchange(m_pendingFailure, QString());
+    if (text.isEmpty() || m_failureReported || m_failureBox.IsOpen())
+        return;
+    m_failureReported = true;
+    m_failureBox.Show(text);
 }
 
 void TOrderScreen::timerRefreshDataTimer()
@@ -239,10 +312,19 @@ void TOrderScreen::MarkSelected()
     } else {
         const int orderNum = qryInvoices.fieldByName(QStringLiteral("OrderNum")).asInteger();
         const QString cookedAt = m_connection->dialect().dateTimeText(pw::platform::now());
-        // Labels only for an order that was stamped: one gone from the table gets none.
+        // Labels only for an order this mark stamped: one gone from the table, already
+        // stamped (at another station) or voided since the list was read gets none.
         // A server that keeps its counts to itself (NOCOUNT, -1) stamped it all the same.
-        if (execUpdate(MarkDoneSql(cookedAt, invoiceNum)) != 0 && m_printLabels)
-            m_printLabels(invoiceNum, orderNum);
+        if (execUpdate(MarkDoneSql(cookedAt, invoiceNum)) != 0 && m_printLabels) {
+            // The order is stamped whatever the printer does: it must leave the list
+            // now, or the next press stamps it again and prints every label twice.
+            try {
+                m_printLabels(invoiceNum, orderNum);
+            } catch (...) {
+                RefreshData();
+                throw;
+            }
+        }
     }
     RefreshData();
 }
@@ -293,10 +375,12 @@ void TOrderScreen::DisplayLineItems()
         throw;
     }
     m_lineItemsModel.Reset(qryLineItem.result());
+    m_lineItemsInvoice = invoiceNum;
     m_state.BtnDisplayCaption = kBackCaption;
     m_state.BtnMarkEnabled = false;
     m_state.BtnSwitchViewEnabled = false;
     m_state.LineItemsShown = true;
+    qryInvoicesAfterOpen();
     emit changed();
 }
 
@@ -309,6 +393,7 @@ void TOrderScreen::HideLineItems()
     m_state.BtnMarkEnabled = true;
     m_state.BtnSwitchViewEnabled = true;
     m_state.LineItemsShown = false;
+    qryInvoicesAfterOpen();
     emit changed();
 }
 

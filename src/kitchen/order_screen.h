@@ -4,7 +4,9 @@
 #include "kitchen/connection_recovery.h"
 #include "kitchen/order_models.h"
 #include "kitchen/prep_settings.h"
+#include "kitchen/standard_message.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QTimer>
 
@@ -41,6 +43,8 @@ struct TOrderScreenState
     bool LapsedVisible = true;
     bool LeadTimeVisible = false;
     TDisplayBinding DisplayBinding = TDisplayBinding::BtnDisplayClick;
+    // Since when the list cannot be read, or when it was last read.
+    QString RefreshStatus;
 };
 
 // The order preparation screen without its widgets: the two order views, the
@@ -66,7 +70,9 @@ public:
     };
     static TKeypadAction KeypadAction(int virtualKey);
     // Runs a key's action; every key is the screen's, so the caller drops it afterwards.
-    void KeyDown(int virtualKey);
+    // A key held down repeats: only moving up and down runs on, every other action
+    // takes a press of its own.
+    void KeyDown(int virtualKey, bool autoRepeat = false);
 
     // The steps of showing the window: the preparing list, order rows shown.
     void Show();
@@ -112,6 +118,12 @@ signals:
 private:
     void queryInvoices(bool finished);
     void qryInvoicesAfterOpen();
+    void leaveLineItemsOfVanishedOrder();
+    bool listed(int invoiceNum) const;
+    void noteRefreshFailure(const QString& text);
+    void noteRefreshSuccess();
+    void updateRefreshStatus();
+    void reportRefreshFailure();
     bool lineItemsShownByCaption() const;
     int execUpdate(const QString& sql);
 
@@ -124,4 +136,11 @@ private:
     pw::kitchen::TLineItemsModel m_lineItemsModel;
     QTimer m_timerRefreshData;
     QTimer m_tmrShowUnprepared;
+    int m_lineItemsInvoice = 0; // the order whose items are shown
+    // Failed refreshes: one box for a run of them, closed by the first good refresh.
+    pw::kitchen::TStandardErrorBox m_failureBox;
+    QString m_pendingFailure;
+    bool m_failureReported = false;
+    QDateTime m_failingSince;
+    QDateTime m_lastGoodRefresh;
 };

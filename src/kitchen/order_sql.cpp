@@ -47,10 +47,13 @@ QStringList LineItemsSql(int invoiceNum)
             QStringLiteral("ORDER BY LineNum ASC")};
 }
 
+// Only an order still waiting is stamped: not one another station stamped since the
+// list was read (its cooked time stays), nor one the till voided meanwhile.
 QString MarkDoneSql(const QString& cookedAt, int invoiceNum)
 {
     return QStringLiteral("UPDATE Invoices SET TimeStampCooked = '") + cookedAt + QStringLiteral("' ") +
-           QStringLiteral("WHERE Invoices.InvoiceNum = ") + QString::number(invoiceNum);
+           QStringLiteral("WHERE Invoices.InvoiceNum = ") + QString::number(invoiceNum) +
+           QStringLiteral(" AND TimeStampCooked is NULL AND Status = 0");
 }
 
 QString UndoDoneSql(int invoiceNum)

@@ -9,6 +9,7 @@
 #include "kitchen/trading_day.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 
 using pw::test::KitchenFixture;
@@ -74,6 +75,12 @@ private slots:
     void markSelectedStampsAndPrints();
     void undoInFinishedViewPrintsNothing();
     void markOfVanishedOrderPrintsNothing();
+    void markOfOrderNoLongerWaiting_data();
+    void markOfOrderNoLongerWaiting();
+    void failedLabelRunStillRefreshes();
+    void heldKeysRepeatOnlyMoves_data();
+    void heldKeysRepeatOnlyMoves();
+    void lineItemsOfVanishedOrderGoBackToTheList();
     void lineItemsAndMoves();
     void displayButtonRebinds();
     void countdownReturnsAtSixteenthTick();
@@ -86,7 +93,7 @@ private slots:
     void failureMessages_data();
     void failureMessages();
     void failedSwitchAndLineItems();
-    void refreshTimerOffWhileRunning();
+    void refreshesGoOnBehindTheFailureBox();
     void recoversAfterDatabaseCameBack();
     void markAfterLostConnectionIsNotDone();
 };
@@ -168,7 +175,8 @@ void TestOrderScreen::sqlServerTexts()
              expectedPreparing("20261210 05:00:00", "20261211 05:00:00", true));
     QCOMPARE(
         MarkDoneSql(server.dateTimeText(KitchenFixture::at(QTime(18, 7, 5))), 42),
-        QString("UPDATE Invoices SET TimeStampCooked = '20261211 18:07:05' WHERE Invoices.InvoiceNum = 42"));
+        QString("UPDATE Invoices SET TimeStampCooked = '20261211 18:07:05' WHERE Invoices.InvoiceNum = 42"
+                " AND TimeStampCooked is NULL AND Status = 0"));
     QCOMPARE(UndoDoneSql(42),
              QString("UPDATE Invoices SET TimeStampCooked = null WHERE Invoices.InvoiceNum = 42"));
     QCOMPARE(LineItemsSql(42), QStringList({"SELECT Quantity, Code, ItemDesc, Size", "FROM LineItem",
@@ -357,7 +365,7 @@ void TestOrderScreen::markSelectedStampsAndPrints()
     screen->KeyDown(100);
     QCOMPARE(GenericDB->Query.sqlText(),
              "UPDATE Invoices SET TimeStampCooked = '2026-12-11 18:07:30' WHERE Invoices.InvoiceNum = " +
-                 QString::number(second));
+                 QString::number(second) + " AND TimeStampCooked is NULL AND Status = 0");
     QCOMPARE(f.cooked(second).toString(), QString("2026-12-11 18:07:30"));
     QVERIFY(f.cooked(first).isNull());
     QCOMPARE(f.printed, (QList<QPair<int, int>>{{second, 102}}));
@@ -398,6 +406,156 @@ void TestOrderScreen::markOfVanishedOrderPrintsNothing()
     screen->KeyDown(100);
     QVERIFY(f.printed.isEmpty());
     QVERIFY(KitchenFixture::orderNums(*screen).isEmpty());
+}
+
+// The list on screen was read a while ago: by the time the cook presses 4 the
+// order may have been stamped at another station (or by this one before its
+// refresh) or voided at the till. It is not stamped again and gets no labels.
+void TestOrderScreen::markOfOrderNoLongerWaiting_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("cookedAfter");
+    QTest::newRow("stamped at another station")
+        << "UPDATE Invoices SET TimeStampCooked = '2026-12-11 18:05:00'"
+        << "2026-12-11 18:05:00";
+    QTest::newRow("voided at the till") << "UPDATE Invoices SET Status = 2"
+                                        << "";
+}
+
+void TestOrderScreen::markOfOrderNoLongerWaiting()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, cookedAfter);
+    KitchenFixture f;
+    const int invoice = f.addOrder(1, QTime(18, 0));
+    f.addOrder(2, QTime(18, 10));
+    auto screen = f.makeScreen();
+    screen->Show();
+    f.db.exec(meanwhile + QStringLiteral(" WHERE InvoiceNum = %1").arg(invoice));
+    QCOMPARE(KitchenFixture::selectedOrder(*screen), 1);
+    screen->KeyDown(100);
+    QCOMPARE(f.cooked(invoice).toString(), cookedAfter);
+    QVERIFY(f.printed.isEmpty());
+    QCOMPARE(KitchenFixture::orderNums(*screen), QList<int>({2})); // read again
+    QVERIFY(f.doubles.modal.shown.isEmpty());
+}
+
+// The label run fails after the order was stamped: the failure goes to the caller,
+// and the list is read again all the same, so that the next press is not a second
+// mark of the same order. Another station whose list still shows the order
+// neither moves its cooked time nor prints its labels again.
+void TestOrderScreen::failedLabelRunStillRefreshes()
+{
+    KitchenFixture f;
+    const int invoice = f.addOrder(1, QTime(18, 0));
+    f.addOrder(2, QTime(18, 10));
+    auto other = f.makeScreen();
+    other->Show();
+    int runs = 0;
+    auto screen = std::make_unique<TOrderScreen>(
+        &f.db.connection(), [&] { return f.settings; },
+        [&](int, int) {
+            ++runs;
+            throw pw::Exception("Label printer out of paper");
+        });
+    screen->Show();
+    QVERIFY_THROWS_EXCEPTION(pw::Exception, screen->KeyDown(100));
+    QCOMPARE(runs, 1);
+    QCOMPARE(f.cooked(invoice).toString(), QString("2026-12-11 18:07:00"));
+    // Refreshed all the same: the stamped order is off the list, the next press is another order's.
+    QCOMPARE(KitchenFixture::orderNums(*screen), QList<int>({2}));
+    QVERIFY(screen->timerRefreshData().isActive());
+
+    // The other station still shows it; its press changes nothing.
+    f.doubles.clock.set(KitchenFixture::at(QTime(18, 9)));
+    QCOMPARE(KitchenFixture::selectedOrder(*other), 1);
+    other->KeyDown(100);
+    QCOMPARE(f.cooked(invoice).toString(), QString("2026-12-11 18:07:00"));
+    QVERIFY(f.printed.isEmpty());
+    QCOMPARE(KitchenFixture::orderNums(*other), QList<int>({2}));
+}
+
+// A key held down repeats. Moving may run on; mark, display, switch and quit act once.
+void TestOrderScreen::heldKeysRepeatOnlyMoves_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<bool>("lineItems");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("row");
+    QTest::newRow("4 marks one order") << 100 << 1 << false << false << 0;
+    QTest::newRow("5 shows the items once") << 101 << 0 << true << false << 0;
+    QTest::newRow("6 switches once") << 102 << 0 << false << true << -1;
+    QTest::newRow("2 runs down the list") << 98 << 0 << false << false << 3;
+    QTest::newRow("8 runs up the list") << 104 << 0 << false << false << 0;
+}
+
+void TestOrderScreen::heldKeysRepeatOnlyMoves()
+{
+    QFETCH(int, key);
+    QFETCH(int, marked);
+    QFETCH(bool, lineItems);
+    QFETCH(bool, finished);
+    QFETCH(int, row);
+    KitchenFixture f;
+    for (int order = 1; order <= 4; ++order)
+        f.addLine(f.addOrder(order, QTime(18, order)), 1, "MARG", "Margherita");
+    auto screen = f.makeScreen();
+    bool closeRequested = false;
+    QObject::connect(screen.get(), &TOrderScreen::closeRequested, [&] { closeRequested = true; });
+    screen->Show();
+    screen->KeyDown(key);
+    for (int repeat = 0; repeat < 4; ++repeat)
+        screen->KeyDown(key, true);
+    QCOMPARE(f.printed.size(), marked);
+    QCOMPARE(f.db.count("Invoices", "TimeStampCooked IS NOT NULL"), marked);
+    QCOMPARE(screen->State().LineItemsShown, lineItems);
+    QCOMPARE(screen->State().FShowingFinished, finished);
+    if (!lineItems)
+        QCOMPARE(screen->InvoiceRow(), row);
+    // Keypad 0 held after another key does not end the program; pressed, it does.
+    screen->KeyDown(96, true);
+    QVERIFY(!closeRequested);
+    screen->KeyDown(96);
+    QVERIFY(closeRequested);
+}
+
+// The items on screen are those of the order keypad 4 marks. When that order
+// leaves the list (marked at another station), the screen goes back to the list.
+void TestOrderScreen::lineItemsOfVanishedOrderGoBackToTheList()
+{
+    KitchenFixture f;
+    f.addOrder(1, QTime(18, 0));
+    const int shown = f.addOrder(2, QTime(18, 10));
+    f.addLine(shown, 1, "MARG", "Margherita");
+    f.addOrder(3, QTime(18, 20));
+    auto screen = f.makeScreen();
+    screen->Show();
+    screen->KeyDown(98);
+    screen->ClickDisplayButton();
+    const auto& state = screen->State();
+    QVERIFY(state.LineItemsShown);
+    QVERIFY(state.BtnDisplayEnabled);
+
+    // Still listed: the items stay, with their order selected wherever it moved.
+    f.addOrder(4, QTime(17, 50));
+    screen->timerRefreshDataTimer();
+    QVERIFY(state.LineItemsShown);
+    QCOMPARE(KitchenFixture::selectedOrder(*screen), 2);
+
+    f.db.exec(QStringLiteral("UPDATE Invoices SET TimeStampCooked = '2026-12-11 18:06:00' "
+                             "WHERE InvoiceNum = %1")
+                  .arg(shown));
+    screen->timerRefreshDataTimer();
+    QVERIFY(!state.LineItemsShown);
+    QCOMPARE(state.BtnDisplayCaption, QString("Display (5)"));
+    QVERIFY(state.BtnMarkEnabled);
+    QVERIFY(state.BtnSwitchViewEnabled);
+    QVERIFY(state.BtnDisplayEnabled);
+    // The display button shows items again with its next click.
+    QCOMPARE(state.DisplayBinding, TDisplayBinding::BtnDisplayClick);
+    screen->ClickDisplayButton();
+    QVERIFY(state.LineItemsShown);
 }
 
 void TestOrderScreen::lineItemsAndMoves()
@@ -700,22 +858,42 @@ void TestOrderScreen::failedSwitchAndLineItems()
     QVERIFY(screen->TmrShowUnprepared().isActive());
 }
 
-// The refresh timer is off while the refresh runs (a message of the refresh
-// cannot be followed by another refresh) and on again afterwards.
-void TestOrderScreen::refreshTimerOffWhileRunning()
+// The refresh timer runs on while the failure box is open: refreshes go on behind
+// it, a failing one opens no second box, and the first good one closes the box,
+// with nobody at the screen.
+void TestOrderScreen::refreshesGoOnBehindTheFailureBox()
 {
     KitchenFixture f;
+    f.addOrder(1, QTime(18, 0));
     auto screen = f.makeScreen();
     QVERIFY(screen->timerRefreshData().isActive());
     QCOMPARE(screen->timerRefreshData().interval(), 10000);
-    f.db.exec("DROP TABLE Invoices");
-    bool activeDuringMessage = true;
-    f.doubles.modal.answerWith([&](QDialog&) {
-        activeDuringMessage = screen->timerRefreshData().isActive();
-        return 0;
+    screen->Show();
+    QCOMPARE(screen->State().RefreshStatus, QString("Last refresh at 18:07:00"));
+    f.db.exec("ALTER TABLE Employee RENAME TO Staff");
+    bool activeWhileOpen = false;
+    QStringList statusWhileOpen;
+    int closedWith = -1;
+    f.doubles.modal.answerWith([&](QDialog& box) {
+        activeWhileOpen = screen->timerRefreshData().isActive();
+        statusWhileOpen << screen->State().RefreshStatus;
+        f.doubles.clock.set(KitchenFixture::at(QTime(18, 8, 10)));
+        screen->timerRefreshDataTimer();
+        statusWhileOpen << screen->State().RefreshStatus;
+        f.db.exec("ALTER TABLE Staff RENAME TO Employee");
+        screen->timerRefreshDataTimer();
+        statusWhileOpen << screen->State().RefreshStatus;
+        closedWith = box.result();
+        return closedWith;
     });
     screen->RefreshData();
-    QVERIFY(!activeDuringMessage);
+    QCOMPARE(f.doubles.modal.shown.size(), 1);
+    QVERIFY(f.doubles.modal.allAnswered());
+    QVERIFY(activeWhileOpen);
+    QCOMPARE(statusWhileOpen, QStringList({"Refresh failing since 18:07", "Refresh failing since 18:07",
+                                           "Last refresh at 18:08:10"}));
+    QCOMPARE(closedWith, int(QMessageBox::Ok));
+    QCOMPARE(KitchenFixture::orderNums(*screen), QList<int>({1}));
     QVERIFY(screen->timerRefreshData().isActive());
 }
 
@@ -739,15 +917,20 @@ void TestOrderScreen::recoversAfterDatabaseCameBack()
     QVERIFY(screen->Recovery().Lost());
     QVERIFY(KitchenFixture::orderNums(*screen).isEmpty());
 
-    // Still away: the attempt to open it again fails, reported once.
+    QCOMPARE(screen->State().RefreshStatus, QString("Database unreachable since 18:07"));
+
+    // Still away: the attempt to open it again fails. The outage was reported; the
+    // status line keeps telling since when.
+    f.doubles.clock.set(KitchenFixture::at(QTime(18, 9)));
     screen->timerRefreshDataTimer();
-    QCOMPARE(f.doubles.modal.shown.size(), 2);
-    QVERIFY(f.doubles.modal.last().text.contains("does not exist"));
+    QCOMPARE(f.doubles.modal.shown.size(), 1);
+    QCOMPARE(screen->State().RefreshStatus, QString("Database unreachable since 18:07"));
     QVERIFY(screen->timerRefreshData().isActive());
 
     QVERIFY(QFile::rename(away, file));
     screen->timerRefreshDataTimer();
-    QCOMPARE(f.doubles.modal.shown.size(), 2);
+    QCOMPARE(f.doubles.modal.shown.size(), 1);
+    QCOMPARE(screen->State().RefreshStatus, QString("Last refresh at 18:09:00"));
     QCOMPARE(KitchenFixture::orderNums(*screen), QList<int>({1}));
     QVERIFY(f.db.connection().connected());
     QVERIFY(!screen->Recovery().Lost());
