@@ -1,7 +1,10 @@
 #include "kitchen_fixture.h"
 
+#include "db/command.h"
+#include "errors/exception.h"
 #include "errors/file_version.h"
 #include "errors/message_dialog.h"
+#include "errors/report_log.h"
 #include "kitchen/about_form.h"
 #include "kitchen/button_sizes.h"
 #include "kitchen/kitchen_labels.h"
@@ -14,7 +17,9 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -67,6 +72,7 @@ struct FormFixture : KitchenFixture
 {
     TOrvoSettings orvoSettings;
     QStringList versions{"1.2.3.4"};
+    TLabelPrinter printLabels; // none: the label runs are only recorded
     std::unique_ptr<TfrmMain> form;
 
     FormFixture()
@@ -86,7 +92,11 @@ struct FormFixture : KitchenFixture
         TMainFormServices services;
         services.Connection = &db.connection();
         services.Settings = [this] { return settings; };
-        services.PrintLabels = [this](int invoice, int order) { printed.append({invoice, order}); };
+        services.PrintLabels = [this](int invoice, int order) {
+            printed.append({invoice, order});
+            if (printLabels)
+                printLabels(invoice, order);
+        };
         services.Guard = guard;
         services.ProgramVersion = [this] { return versions.first(); };
         form = std::make_unique<TfrmMain>(services);
@@ -97,6 +107,29 @@ struct FormFixture : KitchenFixture
     }
 
     QString keyCode() const { return form->StatusPanel0->text(); }
+
+    // A keypad key as the window system sends it; a key held down comes again with
+    // the repeat flag.
+    void keypad(Qt::Key key, bool autoRepeat = false)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier, QString(QChar(key)), autoRepeat);
+        QApplication::sendEvent(form->dbGridInvoices, &press);
+    }
+
+    // Another station stamps the order on a connection of its own.
+    void stampElsewhere(int invoiceNum)
+    {
+        pw::db::Connection other;
+        other.setConnectionString(db.connectionString());
+        other.open();
+        pw::db::Command stamp(&other);
+        stamp.setParamCheck(false);
+        stamp.setCommandText(
+            QStringLiteral(
+                "UPDATE Invoices SET TimeStampCooked = '2026-12-11 18:05:00' WHERE InvoiceNum = %1")
+                .arg(invoiceNum));
+        QCOMPARE(stamp.execute(), 1);
+    }
 };
 
 QColor pixelOf(QTableView* grid, int row, int column)
@@ -128,6 +161,11 @@ private slots:
     void settingsFromTheStore();
     void programVersion();
     void aboutBox();
+    void heldKeypadKeys();
+    void tapBelowTheLastRowKeepsTheCurrentOrder();
+    void touchOnlyStationLeavesVanishedOrdersItems();
+    void failedLabelRunDoesNotPrintTwice();
+    void outageRecoversWithNobodyAtTheScreen();
 };
 
 void TestMainForm::componentsAndTitle()
@@ -498,6 +536,169 @@ void TestMainForm::aboutBox()
     about.show();
     QTest::keyClick(&about, Qt::Key_Return);
     QVERIFY(!about.isVisible());
+}
+
+// Holding keypad 4 marks one order: the repeats do nothing. 2 runs on down the list.
+void TestMainForm::heldKeypadKeys()
+{
+    FormFixture f;
+    for (int order = 1; order <= 4; ++order)
+        f.addOrder(order, QTime(18, order));
+    auto& form = f.open();
+    f.keypad(Qt::Key_4);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        f.keypad(Qt::Key_4, true);
+    QCOMPARE(f.keyCode(), QString("100"));
+    QCOMPARE(f.printed.size(), 1);
+    QCOMPARE(form.dbGridInvoices->model()->rowCount(), 3);
+    f.keypad(Qt::Key_2);
+    f.keypad(Qt::Key_2, true);
+    QCOMPARE(form.dbGridInvoices->currentIndex().row(), 2);
+    for (Qt::Key held : {Qt::Key_5, Qt::Key_6, Qt::Key_0})
+        f.keypad(held, true);
+    QVERIFY(form.isVisible());
+    QVERIFY(form.dbGridInvoices->isVisible());
+    QCOMPARE(form.pnlViewStatus->text(), QString("To be Prepared"));
+}
+
+// A tap on the empty part of the grid keeps the current order highlighted, so
+// "Done (4)" marks the order the cook sees.
+void TestMainForm::tapBelowTheLastRowKeepsTheCurrentOrder()
+{
+    FormFixture f;
+    f.addOrder(1, QTime(18, 0));
+    const int second = f.addOrder(2, QTime(18, 5));
+    auto& form = f.open();
+    auto* grid = form.dbGridInvoices;
+    QTest::keyClick(&form, Qt::Key_2, Qt::KeypadModifier);
+    const QRect last = grid->visualRect(grid->model()->index(1, 0));
+    const QPoint below(last.center().x(), last.bottom() + 30);
+    QVERIFY(!grid->indexAt(below).isValid());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, below);
+    QCOMPARE(form.Screen().InvoiceRow(), 1);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QVERIFY(grid->selectionModel()->isRowSelected(1, QModelIndex()));
+    QCOMPARE(pixelOf(grid, 1, 0), QColor(Qt::black)); // the highlight of a due order
+    QTest::mouseClick(form.BtnMark, Qt::LeftButton);
+    QCOMPARE(f.printed, (QList<QPair<int, int>>{{second, 2}}));
+}
+
+// Line items shown on a touch-only station, and their order marked at another
+// station: the refresh brings the list back, where every button works again.
+void TestMainForm::touchOnlyStationLeavesVanishedOrdersItems()
+{
+    FormFixture f;
+    const int invoice = f.addOrder(1, QTime(18, 0));
+    f.addLine(invoice, 1, "MARG", "Margherita");
+    auto& form = f.open();
+    QTest::mouseClick(form.BtnDisplay, Qt::LeftButton);
+    QVERIFY(form.dbGridLineItem->isVisible());
+    QCOMPARE(form.BtnDisplay->text(), QString("Back (5)"));
+    QVERIFY(form.BtnDisplay->isEnabled());
+
+    f.stampElsewhere(invoice);
+    form.Screen().timerRefreshDataTimer();
+    QVERIFY(form.dbGridInvoices->isVisible());
+    QVERIFY(!form.dbGridLineItem->isVisible());
+    QCOMPARE(form.dbGridInvoices->model()->rowCount(), 0);
+    QCOMPARE(form.BtnDisplay->text(), QString("Display (5)"));
+    QVERIFY(form.BtnMark->isEnabled());
+    QVERIFY(form.BtnSwitchView->isEnabled());
+    QTest::mouseClick(form.BtnSwitchView, Qt::LeftButton);
+    QCOMPARE(form.pnlViewStatus->text(), QString("Already Prepared"));
+    QCOMPARE(form.dbGridInvoices->model()->rowCount(), 1);
+}
+
+// The label printer fails on the second label. The failure is reported, the
+// stamped order leaves the list, and the next press on "Done (4)" is the next
+// order's, not a second run of the first one's labels.
+void TestMainForm::failedLabelRunDoesNotPrintTwice()
+{
+    FormFixture f;
+    QTemporaryDir logs;
+    pw::errors::setLogFolders({logs.path()});
+    pw::platform::PdfPrinters printers;
+    pw::platform::setPrinters(&printers);
+    printers.beforeNewPage = [](int page) {
+        if (page == 2)
+            throw pw::Exception("The label printer is out of labels");
+    };
+    TLabelSettings labelSettings;
+    labelSettings.PrinterName = "Label Printer";
+    labelSettings.SideBySide = false;
+    TKitchenLabels labels([&] { return labelSettings; });
+    f.printLabels = [&](int invoice, int order) { labels.PrintLabels(invoice, order, QString()); };
+    const qint64 pizzas = f.db.insert("CatMenu", {{"Description", "Pizzas"}});
+    f.db.insert("Prices", {{"Code", "MARG"},
+                           {"LabelDesc", "Margherita"},
+                           {"Size", "L"},
+                           {"CatMenuCode", pizzas},
+                           {"Recipe", 5}});
+    f.db.insert("PricesLinkPrinters", {{"fkPricesID", 5}});
+    const int first = f.addOrder(1, QTime(18, 0));
+    for (int line = 1; line <= 3; ++line)
+        f.addLine(first, line, "MARG", "Margherita");
+    const int second = f.addOrder(2, QTime(18, 5));
+    f.addLine(second, 1, "MARG", "Margherita");
+    auto& form = f.open();
+
+    QTest::mouseClick(form.BtnMark, Qt::LeftButton);
+    QCOMPARE(f.doubles.modal.shown.size(), 1);
+    QCOMPARE(f.doubles.modal.last().kind, QString("TfrmMsgDlgLst"));
+    QVERIFY(f.doubles.modal.last().text.contains("Error: The label printer is out of labels"));
+    QCOMPARE(f.cooked(first).toString(), QString("2026-12-11 18:07:00"));
+    QCOMPARE(form.dbGridInvoices->model()->rowCount(), 1);
+
+    f.doubles.clock.set(KitchenFixture::at(QTime(18, 8)));
+    QTest::mouseClick(form.BtnMark, Qt::LeftButton);
+    QCOMPARE(f.printed, (QList<QPair<int, int>>{{first, 1}, {second, 2}}));
+    QCOMPARE(f.cooked(first).toString(), QString("2026-12-11 18:07:00"));
+    QCOMPARE(f.cooked(second).toString(), QString("2026-12-11 18:08:00"));
+    QCOMPARE(f.doubles.modal.shown.size(), 1);
+    pw::platform::setPrinters(nullptr);
+    pw::errors::setLogFolders({});
+}
+
+// The database goes away and comes back while nobody is at the screen: one box,
+// the refresh runs on behind it, and the box closes itself once the list is read.
+void TestMainForm::outageRecoversWithNobodyAtTheScreen()
+{
+    FormFixture f;
+    f.addOrder(1, QTime(18, 0));
+    f.doubles.clock.set(KitchenFixture::at(QTime(12, 30)));
+    auto& form = f.open();
+    QCOMPARE(form.StatusPanel1->text(), QString("Last refresh at 12:30:00"));
+
+    const QString file = f.db.file();
+    const QString away = file + ".away";
+    f.db.connection().close();
+    QVERIFY(QFile::rename(file, away));
+    f.doubles.clock.set(KitchenFixture::at(QTime(12, 31)));
+    QString statusWhileOpen;
+    bool listedWhileOpen = true;
+    int closedWith = -1;
+    f.doubles.modal.answerWith([&](QDialog& box) {
+        QTimer::singleShot(300, [&] {
+            statusWhileOpen = form.StatusPanel1->text();
+            listedWhileOpen = form.dbGridInvoices->model()->rowCount() > 0;
+            f.doubles.clock.set(KitchenFixture::at(QTime(12, 34)));
+            QFile::rename(away, file);
+        });
+        // Should the box stay open, the test ends it rather than hang.
+        QTimer::singleShot(15000, &box, [&box] { box.done(-2); });
+        closedWith = box.exec();
+        return closedWith;
+    });
+    form.Screen().timerRefreshData().start(20);
+    QTRY_COMPARE_WITH_TIMEOUT(closedWith, int(QMessageBox::Ok), 20000);
+    QCOMPARE(f.doubles.modal.shown.size(), 1);
+    QVERIFY(f.doubles.modal.last().text.startsWith(
+        "Failed to refresh invoices that are being prepared\rReason: "));
+    QCOMPARE(statusWhileOpen, QString("Database unreachable since 12:31"));
+    QVERIFY(!listedWhileOpen);
+    QCOMPARE(form.StatusPanel1->text(), QString("Last refresh at 12:34:00"));
+    QCOMPARE(form.dbGridInvoices->model()->rowCount(), 1);
+    QVERIFY(form.Screen().timerRefreshData().isActive());
 }
 
 QTEST_MAIN(TestMainForm)
