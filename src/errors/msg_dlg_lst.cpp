@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSysInfo>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -123,11 +124,11 @@ void TfrmMsgDlgLst::ShowReport(TMsgDlgType kind)
 {
     Image->setPixmap(MessageDlgIcon(kind).pixmap(32, 32));
     if (kind == mtError) {
-        TFileVersion version;
-        version.ReadFromFile(QCoreApplication::applicationFilePath());
         addHeading(QStringLiteral("Application Information..."));
         AddLine(QStringLiteral("Title: ") + QGuiApplication::applicationDisplayName());
-        AddLine(QStringLiteral("Version: ") + version.VersionText);
+        // The version of the running program: its file may have been moved or replaced
+        // since it started (as an update does), and the report must not depend on it.
+        AddLine(QStringLiteral("Version: ") + TFileVersion::StampedVersion());
 
         const pw::platform::SystemInfo& system = pw::platform::systemInfo();
         addHeading(QStringLiteral("Operating System Information..."));
@@ -137,6 +138,9 @@ void TfrmMsgDlgLst::ShowReport(TMsgDlgType kind)
         AddLine(QStringLiteral("Version: ") + QSysInfo::kernelVersion());
         SaveLog();
     }
+    // The report opens at its heading and error line, not at the log's name.
+    re->moveCursor(QTextCursor::Start);
+    re->verticalScrollBar()->setValue(0);
     pw::platform::modalRunner().run(
         *this, {QStringLiteral("TfrmMsgDlgLst"), windowTitle(), ReportText(), {TchButton1->text()}});
 }
@@ -177,6 +181,15 @@ bool TfrmMsgDlgLst::FormKeyDown(int key)
         return true;
     case Qt::Key_F1:
         ToggleNumbers();
+        return true;
+    // The kitchen's keypad scrolls the report: 8 up, 2 down (arrows without Num Lock).
+    case Qt::Key_8:
+    case Qt::Key_Up:
+        re->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_2:
+    case Qt::Key_Down:
+        re->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         return true;
     default:
         return false;

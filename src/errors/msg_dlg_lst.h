@@ -28,7 +28,8 @@ public:
     // F1 or a click on the support numbers: uncover more of them, or less.
     void ToggleNumbers();
     void TchButton1Click();
-    // Enter closes, F1 toggles the support numbers; true when the key was taken.
+    // Enter closes, F1 toggles the support numbers, 8 and 2 scroll the report; true
+    // when the key was taken.
     bool FormKeyDown(int key);
 
     const QList<pw::errors::TReportLine>& Lines() const { return m_lines; }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -36,6 +38,29 @@ QByteArray rtfEscaped(const QString& text)
         }
     }
     return out;
+}
+
+// Reports of the same minute share a name: a later one takes the name with " (2)",
+// " (3)", ... before its extension rather than replacing the earlier report. The name
+// is claimed by creating the file, so two reports never pick the same one.
+QString reserveFreeName(const QDir& folder, const QString& fileName, QString& error)
+{
+    const QFileInfo name(fileName);
+    const QString base = name.completeBaseName();
+    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    for (int copy = 1; copy <= 1000; ++copy) {
+        const QString path =
+            folder.absoluteFilePath(copy == 1 ? fileName : base + QStringLiteral(" (%1)").arg(copy) + suffix);
+        QFile claim(path);
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!claim.exists()) {
+            error = claim.errorString();
+            return {};
+        }
+    }
+    error = QStringLiteral("every name for the report is taken");
+    return {};
 }
 
 } // namespace
@@ -94,24 +119,29 @@ TSavedLog saveReportLog(const QString& fileName, const QByteArray& content)
     for (const QString& folder : logFolders()) {
         if (folder.isEmpty())
             continue;
-        const QString path = QDir(folder).absoluteFilePath(fileName);
         if (result.fileName.isEmpty())
-            result.fileName = QDir::toNativeSeparators(path);
+            result.fileName = QDir::toNativeSeparators(QDir(folder).absoluteFilePath(fileName));
         if (!QDir().mkpath(folder)) {
             if (result.error.isEmpty())
                 result.error =
                     QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
             continue;
         }
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) {
-            result.saved = true;
-            result.fileName = QDir::toNativeSeparators(path);
-            result.error.clear();
-            return result;
+        QString error;
+        const QString path = reserveFreeName(QDir(folder), fileName, error);
+        if (!path.isEmpty()) {
+            QSaveFile file(path);
+            if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) {
+                result.saved = true;
+                result.fileName = QDir::toNativeSeparators(path);
+                result.error.clear();
+                return result;
+            }
+            error = file.errorString();
+            QFile::remove(path);
         }
         if (result.error.isEmpty())
-            result.error = file.errorString();
+            result.error = error;
     }
     if (result.error.isEmpty())
         result.error = QStringLiteral("there is no folder to write it to");

@@ -3,7 +3,6 @@
 #include "errors/file_version.h"
 #include "platform/platform.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QSysInfo>
@@ -160,9 +159,12 @@ void TtvAPIThing::ReadVolumeInfo(QChar drive, TVolumeInfo& info) const
 
 QString GetProgramVersion(const QString& programFile)
 {
+    // The running program's own version: its file may have been replaced since it started.
+    if (programFile.isEmpty())
+        return TFileVersion::StampedVersion();
     const TtvAPIThing api;
     TVSFixedFileInfo info;
-    api.GetFixedFileInfo(programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile, info);
+    api.GetFixedFileInfo(programFile, info);
     return QStringLiteral("%1.%2.%3.%4")
         .arg(info.dwFileVersionMS >> 16)
         .arg(info.dwFileVersionMS & 0xFFFF)

@@ -51,6 +51,6 @@ public:
     void ReadVolumeInfo(QChar drive, TVolumeInfo& info) const;
 };
 
-// The program file's version as major.minor.release.build ("0.0.0.0" without one).
-// The program file is this executable unless another is named.
+// A program file's version as major.minor.release.build ("0.0.0.0" without one).
+// Without a file named, the version of the running program, as its build stamped it.
 QString GetProgramVersion(const QString& programFile = QString());

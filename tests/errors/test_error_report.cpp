@@ -9,6 +9,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -65,6 +67,8 @@ private slots:
     void reportWindowKeysAndClicks();
     void rtfEscapesItsSpecialCharacters();
     void fileVersion();
+    void reportOpensAtItsTopAndScrollsByKeypad();
+    void reportAfterTheProgramFileWasMoved();
 
 private:
     std::unique_ptr<pw::test::PlatformDoubles> m_doubles;
@@ -114,10 +118,16 @@ void TestErrorReport::exceptionFromAButtonIsReportedAndLogged()
     QVERIFY(rtf.contains("Computer Name: KITCHEN-1\\par"));
     QVERIFY(!rtf.contains("Log file has been saved"));
 
-    // Still running: the next failure in the same minute replaces the log.
+    // Still running: the next failures in the same minute keep the first log and
+    // have logs of their own.
     QTest::mouseClick(&button, Qt::LeftButton);
-    QCOMPARE(m_doubles->modal.shown.size(), 2);
-    QCOMPARE(QDir(m_logs->path()).entryList(QDir::Files), QStringList{kLogName});
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(m_doubles->modal.shown.size(), 3);
+    QCOMPARE(QDir(m_logs->path()).entryList(QDir::Files),
+             QStringList({"20261211 1807 (2).rtf", "20261211 1807 (3).rtf", kLogName}));
+    QVERIFY(m_doubles->modal.last().text.endsWith(
+        "Log file has been saved to " + QDir(m_logs->path()).absoluteFilePath("20261211 1807 (3).rtf")));
+    QCOMPARE(readAll(logFile), rtf);
 }
 
 void TestErrorReport::contextOfTheReport()
@@ -260,6 +270,59 @@ void TestErrorReport::rtfEscapesItsSpecialCharacters()
         pw::errors::reportToRtf({{QStringLiteral("C:\\zq {new} caf\u00e9\rnext"), false, {}}});
     QVERIFY2(rtf.contains("C:\\\\zq \\{new\\} caf\\u233?\\line next\\par"), rtf.constData());
     QVERIFY(rtf.endsWith("}\r\n"));
+}
+
+// The window opens at the heading and error line; keypad 2 and 8 scroll the report.
+void TestErrorReport::reportOpensAtItsTopAndScrollsByKeypad()
+{
+    QStringList info;
+    for (int line = 1; line <= 40; ++line)
+        info << QStringLiteral("Line item %1").arg(line);
+    QList<int> positions;
+    int maximum = 0;
+    bool exposed = false;
+    m_doubles->modal.answerWith([&](QDialog& dialog) {
+        auto& form = static_cast<TfrmMsgDlgLst&>(dialog);
+        form.show();
+        exposed = QTest::qWaitForWindowExposed(&form);
+        QScrollBar* bar = form.re->verticalScrollBar();
+        maximum = bar->maximum();
+        positions << bar->value();
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        QTest::keyClick(focused, Qt::Key_2, Qt::KeypadModifier);
+        QTest::keyClick(focused, Qt::Key_2, Qt::KeypadModifier);
+        positions << bar->value();
+        QTest::keyClick(focused, Qt::Key_8, Qt::KeypadModifier);
+        positions << bar->value();
+        QTest::keyClick(focused, Qt::Key_Return);
+        return dialog.result();
+    });
+    pw::runGuarded(nullptr,
+                   [&] { throw EZQException(QStringLiteral("Order 17 not found"), info, "TLabels.Print"); });
+    QCOMPARE(m_doubles->modal.shown.size(), 1);
+    QVERIFY(exposed);
+    QVERIFY(maximum > 0);
+    QCOMPARE(positions.size(), 3);
+    QCOMPARE(positions[0], 0);
+    QVERIFY(positions[1] > 0);
+    QVERIFY(positions[2] < positions[1] && positions[2] >= 0);
+}
+
+// An update moved the program file away while the program ran: the report still
+// shows, with the version of the running program.
+void TestErrorReport::reportAfterTheProgramFileWasMoved()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString moved = program + QStringLiteral(".old");
+    QVERIFY(QFile::rename(program, moved));
+    const auto back = qScopeGuard([&] { QFile::rename(moved, program); });
+    QPushButton button;
+    pw::connectGuarded(&button, &QPushButton::clicked, &button,
+                       [] { throw pw::Exception(QStringLiteral("boom")); });
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(m_doubles->modal.shown.size(), 1);
+    QVERIFY(m_doubles->modal.last().text.contains("\nVersion: " + TFileVersion::StampedVersion() + "\n"));
 }
 
 void TestErrorReport::fileVersion()
