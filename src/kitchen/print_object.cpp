@@ -24,6 +24,14 @@ private:
     T m_saved;
 };
 
+// Positions are kept in single-precision inches, so a sum that is a whole number of
+// pixels can come out a hair below it; within a hundredth of a pixel it is that pixel,
+// else the fraction is dropped.
+int truncatedPixels(double pixels)
+{
+    return static_cast<int>(std::trunc(pixels + std::copysign(0.01, pixels)));
+}
+
 } // namespace
 
 TPrintObject::TPrintObject(QString title) : m_title(std::move(title)) {}
@@ -59,6 +67,7 @@ void TPrintObject::Start()
                PixelsToInchesX(FRightBorder));
     Tab = 0;
     CurrentY = 0;
+    FLastLineHeight = 0;
 }
 
 void TPrintObject::Finish()
@@ -133,6 +142,7 @@ void TPrintObject::SetDetailArea(float top, float bottom)
     DetailTop = top;
     DetailBottom = bottom;
     CurrentY = top - LineHeightInches();
+    FLastLineHeight = 0;
 }
 
 void TPrintObject::SetFontInformation(const QString& name, int size, TFontStyles style)
@@ -157,19 +167,31 @@ void TPrintObject::WriteOut(const QString& text, float x, float y)
 
     int py = 0;
     if (y > -0.01f) {
-        py = std::max(InchesToPixelsY(y), FTopBorder);
+        const int asked = InchesToPixelsY(y);
+        py = std::max(asked, FTopBorder);
         if (py > FPhysicalHeight)
             py = FPhysicalHeight - FBottomBorder;
-        CurrentY = y;
+        // Text asked for inside the top border is drawn at the border: the current
+        // line is where it was drawn, so that the next line goes below it rather
+        // than one line below the sheet's edge, over it.
+        CurrentY = asked < FTopBorder ? PixelsToInchesY(py) : y;
+        FLastLineHeight = LineHeightInches();
     } else if (y < -1.5f) {
         // -2: the line last written
         py = InchesToPixelsY(CurrentY);
+        FLastLineHeight = std::max(FLastLineHeight, LineHeightInches());
     } else {
-        // -1 (and any other negative position): the next line, in the current font's height
-        if (AutoPaging && CurrentY + LineHeightInches() > DetailBottom)
+        // -1 (and any other negative position): the next line, one line height of the
+        // current font lower, or of the line before when that was taller: a smaller
+        // font must not overprint the bottom of a larger line.
+        float step = std::max(LineHeightInches(), FLastLineHeight);
+        if (AutoPaging && CurrentY + step > DetailBottom) {
             NewPage();
-        py = InchesToPixelsY(CurrentY + LineHeightInches());
-        CurrentY = CurrentY + LineHeightInches();
+            step = LineHeightInches();
+        }
+        py = InchesToPixelsY(CurrentY + step);
+        CurrentY = CurrentY + step;
+        FLastLineHeight = LineHeightInches();
     }
     job().drawText(px - FLeftBorder, py - FTopBorder, text);
 }
@@ -213,6 +235,7 @@ void TPrintObject::NewPage()
 {
     PrintPageDecorations();
     CurrentY = DetailTop - LineHeightInches();
+    FLastLineHeight = 0;
     job().newPage();
     ++FPageNumber;
 }
@@ -229,12 +252,12 @@ float TPrintObject::LineHeightInches() const
 
 int TPrintObject::InchesToPixelsX(double inches) const
 {
-    return static_cast<int>(std::trunc(FHorizontalResolution * inches));
+    return truncatedPixels(FHorizontalResolution * inches);
 }
 
 int TPrintObject::InchesToPixelsY(double inches) const
 {
-    return static_cast<int>(std::trunc(FVerticalResolution * inches));
+    return truncatedPixels(FVerticalResolution * inches);
 }
 
 float TPrintObject::PixelsToInchesX(int pixels) const

@@ -43,7 +43,11 @@ public:
     void SetMargins(float top, float bottom, float left, float right);
     void SetDetailArea(float top, float bottom);
     void SetAutoPaging(bool on) { AutoPaging = on; }
-    void ResetCurrentLine() { CurrentY = DetailTop; }
+    void ResetCurrentLine()
+    {
+        CurrentY = DetailTop;
+        FLastLineHeight = 0;
+    }
     void SetFontInformation(const QString& name, int size, TFontStyles style);
     void SetTab(float inches) { Tab = inches; }
 
@@ -136,6 +140,9 @@ private:
     int FVerticalResolution = 0, FHorizontalResolution = 0;
     int FPhysicalWidth = 0, FPhysicalHeight = 0;
     float FPhysicalHeightInches = 0, FPhysicalWidthInches = 0;
+    // The line height of the text written on the current line (0 before any): a next
+    // line in a smaller font still goes below all of it.
+    float FLastLineHeight = 0;
     int FLeftBorder = 0, FRightBorder = 0, FTopBorder = 0, FBottomBorder = 0;
     TFontInfo FSavedFont;
     pw::platform::TextMetrics FTextMetrics;

@@ -7,6 +7,8 @@
 #include "settings/orvo_settings.h"
 #include "test_database.h"
 
+#include <QFontMetrics>
+#include <QPrinter>
 #include <QtTest>
 
 using pw::platform::PdfJobRecord;
@@ -164,6 +166,45 @@ private slots:
         QFETCH(QStringList, extras);
         QFETCH(QString, text);
         QCOMPARE(TKitchenLabels::ExtrasText(extras), text);
+    }
+
+    // On a queue whose page has an unprintable top border, every line of a label
+    // is below the one before it: none overprints another.
+    void linesDoNotOverlapBelowATopBorder_data()
+    {
+        QTest::addColumn<int>("topBorder");
+        QTest::newRow("20-pixel top border") << 20;
+        QTest::newRow("50-pixel top border") << 50;
+    }
+    void linesDoNotOverlapBelowATopBorder()
+    {
+        QFETCH(int, topBorder);
+        printers().resolution = 203;
+        printers().borderPixels = QMargins(20, topBorder, 20, 20);
+        settings.WaiterDetails = true;
+        const int pizzas = category(QStringLiteral("Pizzas"));
+        line(7, 1, price(QStringLiteral("Margherita"), QStringLiteral("Large"), pizzas));
+        line(7, 2, price(QStringLiteral("Cheese"), QString(), category(QStringLiteral("Extra"))));
+        labels->PrintLabels(7, 1234, QStringLiteral("O'Brien"));
+
+        QPrinter probe(QPrinter::HighResolution);
+        probe.setOutputFormat(QPrinter::PdfFormat);
+        probe.setResolution(203);
+        const QList<PrintedText> texts = job().textsOnPage(1);
+        QCOMPARE(texts.size(), 6);
+        QCOMPARE(texts.first().pos.y(), 0); // the first line at the top of the printable area
+        for (qsizetype i = 1; i < texts.size(); ++i) {
+            QFont font(texts[i - 1].family);
+            font.setPointSize(texts[i - 1].pointSize);
+            font.setBold(texts[i - 1].bold);
+            const int bottom = texts[i - 1].pos.y() + QFontMetrics(font, &probe).height();
+            QVERIFY2(texts[i].pos.y() >= bottom,
+                     qPrintable(QStringLiteral("line %1 starts at %2, line %3 ends at %4")
+                                    .arg(i + 1)
+                                    .arg(texts[i].pos.y())
+                                    .arg(i)
+                                    .arg(bottom)));
+        }
     }
 
     void threeProductsSideBySide()

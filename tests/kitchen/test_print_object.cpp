@@ -146,26 +146,36 @@ private slots:
         print.SetFontInformation(QStringLiteral("Arial Narrow"), 10, 0);
         // 0.6 inch is pixel 121 from the sheet's edge, 101 into the printable area.
         print.WriteOut(QStringLiteral("first"), 0.6f, 0);
-        // A smaller font for the next line: its own line height counts.
+        const float firstHeight = print.LineHeightInches();
+        // A smaller font for the next line: it goes below the taller first line.
         print.SetFontInformation(QStringLiteral("Arial Narrow"), 8, TPrintObject::fsBold);
         const float lineHeight = print.LineHeightInches();
+        QVERIFY(lineHeight < firstHeight);
         print.WriteOut(QStringLiteral("second"), 0.6f, -1);
         print.WriteOut(QStringLiteral("same line"), 1.0f, -2);
+        const float secondY = print.CurrentY;
+        // A larger font: its own line height counts.
+        print.SetFontInformation(QStringLiteral("Arial Narrow"), 12, 0);
+        const float thirdHeight = print.LineHeightInches();
+        print.WriteOut(QStringLiteral("third"), 0.6f, -1);
         print.Finish();
 
         const QList<PrintedText> texts = job().texts;
-        QCOMPARE(texts.size(), 3);
-        QCOMPARE(texts[0].pos, QPoint(101, 0)); // Y = 0 is clamped to the top border
+        QCOMPARE(texts.size(), 4);
+        QCOMPARE(texts[0].pos, QPoint(101, 0)); // Y = 0 is moved down to the top border
         QCOMPARE(texts[0].family, QStringLiteral("Arial Narrow"));
         QCOMPARE(texts[0].pointSize, 10);
         QVERIFY(!texts[0].bold);
-        // The next line is one 8-point line below the top edge of the sheet.
-        const int expectedY = print.InchesToPixelsY(lineHeight) - 20;
+        // The next line is one 10-point line below the first as it was drawn, at the border.
+        const float border = print.PixelsToInchesY(20);
+        const int expectedY = print.InchesToPixelsY(border + firstHeight) - 20;
+        QVERIFY(qAbs(expectedY - print.InchesToPixelsY(firstHeight)) <= 1);
         QCOMPARE(texts[1].pos, QPoint(101, expectedY));
         QCOMPARE(texts[1].pointSize, 8);
         QVERIFY(texts[1].bold);
-        QCOMPARE(print.CurrentY, lineHeight);
+        QCOMPARE(secondY, border + firstHeight);
         QCOMPARE(texts[2].pos, QPoint(203 - 20, expectedY));
+        QCOMPARE(texts[3].pos, QPoint(101, print.InchesToPixelsY(secondY + thirdHeight) - 20));
 
         // The line height is the 8-point font's height plus leading at 203 dpi.
         QFont font(QStringLiteral("Arial Narrow"));
