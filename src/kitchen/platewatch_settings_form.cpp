@@ -54,8 +54,22 @@ void TfrmPlatewatchSettings::FormShow()
 
 void TfrmPlatewatchSettings::btnOKClick()
 {
-    m_global->Key(kPrepMonitorKey)->SetAsBoolean(chkUseCustomePrepMonitor->isChecked());
-    m_global->UpdateAll();
+    TSysDataItem* setting = m_global->Key(kPrepMonitorKey);
+    const QString stored = setting->Value();
+    const bool wasModified = setting->Modified();
+    setting->SetAsBoolean(chkUseCustomePrepMonitor->isChecked());
+    try {
+        m_global->UpdateAll();
+    } catch (...) {
+        // Not written: the program goes on with what the database holds (the kitchen
+        // list reads it at every refresh), and the next save of any global setting
+        // does not store this value behind the person's back.
+        if (setting->Modified()) {
+            setting->SetValue(stored);
+            setting->SetModified(wasModified);
+        }
+        throw;
+    }
     CloseWith(mrOk);
 }
 

@@ -17,7 +17,8 @@ public:
     explicit TfrmPlatewatchSettings(TOrvoGlobalSettings* global, QWidget* parent = nullptr);
 
     void FormShow() override;
-    // Saves the GLOBAL settings; a failure leaves the dialog open and goes to the caller.
+    // Saves the GLOBAL settings; a failure leaves the dialog open and goes to the caller,
+    // and the setting in memory keeps the value the database holds.
     void btnOKClick();
     void btnCancelClick();
 

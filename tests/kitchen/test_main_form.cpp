@@ -166,6 +166,7 @@ private slots:
     void touchOnlyStationLeavesVanishedOrdersItems();
     void failedLabelRunDoesNotPrintTwice();
     void outageRecoversWithNobodyAtTheScreen();
+    void platewatchSettingsFailedSaveThenCancel();
 };
 
 void TestMainForm::componentsAndTitle()
@@ -699,6 +700,50 @@ void TestMainForm::outageRecoversWithNobodyAtTheScreen()
     QCOMPARE(form.StatusPanel1->text(), QString("Last refresh at 12:34:00"));
     QCOMPARE(form.dbGridInvoices->model()->rowCount(), 1);
     QVERIFY(form.Screen().timerRefreshData().isActive());
+}
+
+// The save fails (the table is away) and the person cancels: the program goes on with
+// the value the database holds, and a later save of another setting keeps it.
+void TestMainForm::platewatchSettingsFailedSaveThenCancel()
+{
+    FormFixture f;
+    QTemporaryDir logs;
+    pw::errors::setLogFolders({logs.path()});
+    f.orvoSettings.Global->UpdateAll();
+    GrantingGuard granting;
+    auto& form = f.open(&granting);
+    bool exposed = false;
+    bool openAfterFailure = false;
+    f.doubles.modal.answerWith([&](QDialog& dialog) {
+        auto& settings = static_cast<TfrmPlatewatchSettings&>(dialog);
+        dialog.show();
+        exposed = QTest::qWaitForWindowExposed(&dialog);
+        settings.chkUseCustomePrepMonitor->setFocus();
+        QTest::keyClick(settings.chkUseCustomePrepMonitor, Qt::Key_Space);
+        f.db.exec("ALTER TABLE SysData RENAME TO SysDataAway");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK, the default button
+        openAfterFailure = dialog.isVisible();
+        f.db.exec("ALTER TABLE SysDataAway RENAME TO SysData");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        return dialog.result();
+    });
+    form.PlatewatchSettings1->trigger();
+    QVERIFY(exposed);
+    QVERIFY(openAfterFailure);
+    QCOMPARE(f.doubles.modal.classNames, QStringList({"TfrmPlatewatchSettings", "TfrmMsgDlgLst"}));
+    QVERIFY(f.doubles.modal.last().text.contains("SysData"));
+    QVERIFY(!PrepSettingsFromOrvoSettings().PrepMonitorActive);
+
+    f.orvoSettings.Global->Key("FOOD PREP")->SetValue("00:15");
+    f.orvoSettings.Global->UpdateAll();
+    QCOMPARE(
+        f.db.scalar("SELECT Value FROM SysData WHERE Class = 'GLOBAL' AND Item = 'APP_PREPMONITOR_ACTIVE'")
+            .toString(),
+        QString("0"));
+    QCOMPARE(
+        f.db.scalar("SELECT Value FROM SysData WHERE Class = 'GLOBAL' AND Item = 'FOOD PREP'").toString(),
+        QString("00:15"));
+    pw::errors::setLogFolders({});
 }
 
 QTEST_MAIN(TestMainForm)
