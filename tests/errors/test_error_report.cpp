@@ -316,11 +316,7 @@ void TestErrorReport::reportAfterTheProgramFileWasMoved()
     const QString moved = program + QStringLiteral(".old");
     QVERIFY(QFile::rename(program, moved));
     const auto back = qScopeGuard([&] { QFile::rename(moved, program); });
-    QPushButton button;
-    pw::connectGuarded(&button, &QPushButton::clicked, &button,
-                       [] { throw pw::Exception(QStringLiteral("boom")); });
-    button.show();
-    QTest::mouseClick(&button, Qt::LeftButton);
+    pw::runGuarded(nullptr, [] { throw pw::Exception(QStringLiteral("boom")); });
     QCOMPARE(m_doubles->modal.shown.size(), 1);
     QVERIFY(m_doubles->modal.last().text.contains("\nVersion: " + TFileVersion::StampedVersion() + "\n"));
 }

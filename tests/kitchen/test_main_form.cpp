@@ -116,6 +116,18 @@ struct FormFixture : KitchenFixture
         QApplication::sendEvent(form->dbGridInvoices, &press);
     }
 
+    // A product "MARG" with a label text, linked to a printer.
+    void addLabelledProduct()
+    {
+        const qint64 pizzas = db.insert("CatMenu", {{"Description", "Pizzas"}});
+        db.insert("Prices", {{"Code", "MARG"},
+                             {"LabelDesc", "Margherita"},
+                             {"Size", "L"},
+                             {"CatMenuCode", pizzas},
+                             {"Recipe", 5}});
+        db.insert("PricesLinkPrinters", {{"fkPricesID", 5}});
+    }
+
     // Another station stamps the order on a connection of its own.
     void stampElsewhere(int invoiceNum)
     {
@@ -211,13 +223,7 @@ void TestMainForm::keypadFourMarksAndPrintsLabels()
     labelSettings.PrinterName = "Label Printer";
     TKitchenLabels labels([&] { return labelSettings; });
     const int invoice = f.addOrder(17, QTime(18, 0));
-    const qint64 pizzas = f.db.insert("CatMenu", {{"Description", "Pizzas"}});
-    f.db.insert("Prices", {{"Code", "MARG"},
-                           {"LabelDesc", "Margherita"},
-                           {"Size", "L"},
-                           {"CatMenuCode", pizzas},
-                           {"Recipe", 5}});
-    f.db.insert("PricesLinkPrinters", {{"fkPricesID", 5}});
+    f.addLabelledProduct();
     f.addLine(invoice, 1, "MARG", "Margherita");
     f.addLine(invoice, 2, "MARG", "Margherita");
 
@@ -629,13 +635,7 @@ void TestMainForm::failedLabelRunDoesNotPrintTwice()
     labelSettings.SideBySide = false;
     TKitchenLabels labels([&] { return labelSettings; });
     f.printLabels = [&](int invoice, int order) { labels.PrintLabels(invoice, order, QString()); };
-    const qint64 pizzas = f.db.insert("CatMenu", {{"Description", "Pizzas"}});
-    f.db.insert("Prices", {{"Code", "MARG"},
-                           {"LabelDesc", "Margherita"},
-                           {"Size", "L"},
-                           {"CatMenuCode", pizzas},
-                           {"Recipe", 5}});
-    f.db.insert("PricesLinkPrinters", {{"fkPricesID", 5}});
+    f.addLabelledProduct();
     const int first = f.addOrder(1, QTime(18, 0));
     for (int line = 1; line <= 3; ++line)
         f.addLine(first, line, "MARG", "Margherita");
