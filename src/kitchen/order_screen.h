@@ -15,7 +15,7 @@ class Connection;
 }
 
 // Prints the item labels of one order (the kitchen label run).
-using TLabelPrinter = std::function<void(int invoiceNum, int orderNum)>;
+using TLabelPrinter = std::function<void(qint64 invoiceNum, int orderNum)>;
 
 // Which handler the display button runs when clicked: it swaps itself over on every click.
 enum class TDisplayBinding

@@ -40,20 +40,20 @@ QStringList FinishedInvoicesSql(const QString& start, const QString& end)
     return lines;
 }
 
-QStringList LineItemsSql(int invoiceNum)
+QStringList LineItemsSql(qint64 invoiceNum)
 {
     return {QStringLiteral("SELECT Quantity, Code, ItemDesc, Size"), QStringLiteral("FROM LineItem"),
             QStringLiteral("WHERE LineItem.InvoiceNum = ") + QString::number(invoiceNum),
             QStringLiteral("ORDER BY LineNum ASC")};
 }
 
-QString MarkDoneSql(const QString& cookedAt, int invoiceNum)
+QString MarkDoneSql(const QString& cookedAt, qint64 invoiceNum)
 {
     return QStringLiteral("UPDATE Invoices SET TimeStampCooked = '") + cookedAt + QStringLiteral("' ") +
            QStringLiteral("WHERE Invoices.InvoiceNum = ") + QString::number(invoiceNum);
 }
 
-QString UndoDoneSql(int invoiceNum)
+QString UndoDoneSql(qint64 invoiceNum)
 {
     return QStringLiteral("UPDATE Invoices SET TimeStampCooked = null WHERE Invoices.InvoiceNum = ") +
            QString::number(invoiceNum);
