@@ -27,6 +27,14 @@ void openSql(Query& query, const QString& sql)
     query.open();
 }
 
+// The value of one expression, named V, as the driver hands it over.
+Field selectedValue(TestDatabase& db, const QString& expression)
+{
+    Query query(&db.connection());
+    openSql(query, QStringLiteral("SELECT ") + expression + QStringLiteral(" AS V"));
+    return query.fieldByName(QStringLiteral("V"));
+}
+
 // Three printers, named so that they sort A, C, E.
 void addPrinters(TestDatabase& db)
 {
@@ -178,9 +186,7 @@ void TestSql::typedReads()
     QFETCH(QVariant, expected);
 
     TestDatabase db;
-    Query query(&db.connection());
-    openSql(query, QStringLiteral("SELECT ") + expression + QStringLiteral(" AS V"));
-    const Field field = query.fieldByName(QStringLiteral("V"));
+    const Field field = selectedValue(db, expression);
     if (read == QLatin1String("string"))
         QCOMPARE(field.asString(), expected.toString());
     else if (read == QLatin1String("integer"))
@@ -263,9 +269,7 @@ void TestSql::outOfRangeReads()
     QFETCH(QString, message);
 
     TestDatabase db;
-    Query query(&db.connection());
-    openSql(query, QStringLiteral("SELECT ") + expression + QStringLiteral(" AS V"));
-    const Field field = query.fieldByName(QStringLiteral("V"));
+    const Field field = selectedValue(db, expression);
     try {
         if (read == QLatin1String("integer"))
             field.asInteger();
