@@ -9,6 +9,8 @@
 
 namespace pw::db {
 
+class Transaction;
+
 // The program's one database connection, opened from an ADO-style connection string.
 class Connection
 {
@@ -39,11 +41,15 @@ public:
     static bool looksLikeLostConnection(const QString& driverError);
 
 private:
+    friend class Transaction;
+
     QString m_name;
     QString m_connectionString;
     mutable std::unique_ptr<Dialect> m_dialect;
     mutable QString m_dialectFor;
     bool m_open = false;
+    // The outermost transaction open on this connection; later scopes join it.
+    Transaction* m_transaction = nullptr;
 };
 
 } // namespace pw::db

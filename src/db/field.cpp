@@ -2,10 +2,10 @@
 
 #include "db/day_count.h"
 #include "db/db_error.h"
-
-#include <QRegularExpression>
+#include "db/decimal_ticks.h"
 
 #include <cmath>
+#include <limits>
 
 namespace pw::db {
 namespace {
@@ -17,6 +17,15 @@ QString upToNul(QString text)
     if (nul >= 0)
         text.truncate(nul);
     return text;
+}
+
+// The whole numbers a double can hold that a 64-bit integer holds too: 2^63 itself
+// is one past the largest.
+constexpr double kInt64Bound = 9223372036854775808.0;
+
+bool fitsInt64(double rounded)
+{
+    return rounded >= -kInt64Bound && rounded < kInt64Bound;
 }
 
 } // namespace
@@ -32,19 +41,58 @@ QString Field::asString() const
     return upToNul(m_value.toString());
 }
 
+QString Field::valueText() const
+{
+    if (m_value.typeId() == QMetaType::Double || m_value.typeId() == QMetaType::Float)
+        return QString::number(m_value.toDouble(), 'g', 15);
+    return upToNul(m_value.toString()).trimmed();
+}
+
+DbError Field::outOfRange(const QString& type) const
+{
+    return DbError(
+        QStringLiteral("'%1' is out of the %2 range for field '%3'").arg(valueText(), type, m_name));
+}
+
 int Field::asInteger() const
 {
-    return static_cast<int>(asLargeInt());
+    const qint64 value = readWhole(QStringLiteral("integer"));
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw outOfRange(QStringLiteral("integer"));
+    return static_cast<int>(value);
 }
 
 qint64 Field::asLargeInt() const
 {
+    return readWhole(QStringLiteral("large integer"));
+}
+
+qint64 Field::readWhole(const QString& type) const
+{
     if (isNull())
         return 0;
+    const auto fromDouble = [&](double value) {
+        const double rounded = std::round(value);
+        if (!fitsInt64(rounded))
+            throw outOfRange(type);
+        return static_cast<qint64>(rounded);
+    };
+    const auto notANumber = [&] {
+        return DbError(
+            QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(valueText(), m_name));
+    };
     switch (m_value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return static_cast<qint64>(std::llround(m_value.toDouble()));
+        if (std::isnan(m_value.toDouble()))
+            throw notANumber();
+        return fromDouble(m_value.toDouble());
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::UInt:
+        if (m_value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            throw outOfRange(type);
+        return static_cast<qint64>(m_value.toULongLong());
     case QMetaType::QString: {
         bool ok = false;
         const QString text = asString().trimmed();
@@ -52,12 +100,17 @@ qint64 Field::asLargeInt() const
         if (ok)
             return v;
         const double d = text.toDouble(&ok);
-        if (ok)
-            return static_cast<qint64>(std::llround(d));
-        throw DbError(QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(text, m_name));
+        if (!ok || std::isnan(d))
+            throw notANumber();
+        return fromDouble(d);
     }
-    default:
-        return m_value.toLongLong();
+    default: {
+        bool ok = false;
+        const qint64 v = m_value.toLongLong(&ok);
+        if (!ok)
+            throw notANumber();
+        return v;
+    }
     }
 }
 
@@ -65,37 +118,36 @@ double Field::asFloat() const
 {
     if (isNull())
         return 0.0;
-    if (m_value.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const QString text = asString().trimmed();
-        const double v = text.toDouble(&ok);
-        if (!ok)
-            throw DbError(
-                QStringLiteral("'%1' is not a valid floating point value for field '%2'").arg(text, m_name));
-        return v;
-    }
     if (m_value.typeId() == QMetaType::QDateTime)
         return toDayCount(m_value.toDateTime());
-    return m_value.toDouble();
+    bool ok = false;
+    const double v =
+        m_value.typeId() == QMetaType::QString ? asString().trimmed().toDouble(&ok) : m_value.toDouble(&ok);
+    // The suite's databases hold no infinities or NaNs: such a value is damage, not a number.
+    if (!ok || !std::isfinite(v))
+        throw DbError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
+                          .arg(valueText(), m_name));
+    return v;
 }
 
 std::int64_t Field::asCurrency() const
 {
     if (!isNull() && m_value.typeId() == QMetaType::QString) {
         // An amount held as text is read digit by digit: no binary rounding on the way.
-        static const QRegularExpression plain(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
-        const QRegularExpressionMatch m = plain.match(asString().trimmed());
-        if (m.hasMatch() && (!m.captured(2).isEmpty() || !m.captured(3).isEmpty()) &&
-            m.captured(2).size() < 15) {
-            const QString decimals = m.captured(3);
-            std::int64_t amount =
-                m.captured(2).toLongLong() * 10000 + (decimals + QStringLiteral("0000")).left(4).toLongLong();
-            if (decimals.size() > 4 && decimals[4] >= QLatin1Char('5'))
-                ++amount;
-            return m.captured(1) == QLatin1String("-") ? -amount : amount;
+        std::int64_t ticks = 0;
+        switch (readDecimalTicks(asString().trimmed(), QLatin1Char('.'), ticks)) {
+        case DecimalRead::Ok:
+            return ticks;
+        case DecimalRead::OutOfRange:
+            throw outOfRange(QStringLiteral("currency"));
+        case DecimalRead::NotDecimal:
+            break; // an exponent or the like: read as a float below
         }
     }
-    return static_cast<std::int64_t>(std::llround(asFloat() * 10000.0));
+    const double ticks = std::round(asFloat() * 10000.0);
+    if (!fitsInt64(ticks))
+        throw outOfRange(QStringLiteral("currency"));
+    return static_cast<std::int64_t>(ticks);
 }
 
 bool Field::asBoolean() const

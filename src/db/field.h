@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/db_error.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -20,8 +22,11 @@ public:
 
     // Text up to the first NUL character: the suite writes an empty text as a lone NUL.
     QString asString() const;
+    // The numeric reads raise DbError naming the field and the value when the value
+    // is no number or does not fit the type read: never a wrapped-around number.
     int asInteger() const;
     qint64 asLargeInt() const;
+    // Infinities and NaNs are refused.
     double asFloat() const;
     // A fixed-point amount: a count of ten-thousandths.
     std::int64_t asCurrency() const;
@@ -34,6 +39,12 @@ public:
     static QDateTime toDateTime(const QVariant& value);
 
 private:
+    // The value as an error message shows it.
+    QString valueText() const;
+    // A whole number of 64 bits; `type` names the read in an error.
+    qint64 readWhole(const QString& type) const;
+    DbError outOfRange(const QString& type) const;
+
     QString m_name;
     QVariant m_value;
 };

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/db_error.h"
+#include "db/transaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -83,18 +84,12 @@ int runStatement(Connection& connection, const QString& text, Parameters& params
     const QStringList statements = splitStatements(text);
     if (statements.size() <= 1)
         return runOne(db, dialect, text, params, result);
-    const bool ownTransaction = db.transaction();
+    // Inside a caller's transaction the statements join it: no second BEGIN.
+    Transaction transaction(&connection);
     int affected = 0;
-    try {
-        for (const QString& statement : statements)
-            affected += runOne(db, dialect, statement, params, result);
-    } catch (...) {
-        if (ownTransaction)
-            db.rollback();
-        throw;
-    }
-    if (ownTransaction && !db.commit())
-        throw DbError(db.lastError().text().trimmed());
+    for (const QString& statement : statements)
+        affected += runOne(db, dialect, statement, params, result);
+    transaction.commit();
     return affected;
 }
 

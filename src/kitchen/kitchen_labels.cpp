@@ -33,7 +33,7 @@ TKitchenLabels::TKitchenLabels() : m_settings(&LabelSettingsFromOrvoSettings) {}
 
 TKitchenLabels::TKitchenLabels(TLabelSettingsSource settings) : m_settings(std::move(settings)) {}
 
-QString TKitchenLabels::LabelSql(int invoiceNum)
+QString TKitchenLabels::LabelSql(qint64 invoiceNum)
 {
     return QStringLiteral("SELECT LineItem.LineNum, Prices.LabelDesc, Prices.[Size], Catmenu.Description "
                           "FROM Prices JOIN LineItem ON LineItem.Code = Prices.Code "
@@ -45,7 +45,7 @@ QString TKitchenLabels::LabelSql(int invoiceNum)
            QStringLiteral("GROUP BY LineItem.LineNum, Prices.LabelDesc, Prices.[Size], Catmenu.Description");
 }
 
-void TKitchenLabels::PrintLabels(int invoiceNum, int orderNum, const QString& waiterName)
+void TKitchenLabels::PrintLabels(qint64 invoiceNum, int orderNum, const QString& waiterName)
 {
     if (!GenericDB)
         throw pw::Exception(QStringLiteral("Cannot print labels before the database is open"));

@@ -30,10 +30,10 @@ public:
 
     // Reads the invoice's products through GenericDB and prints their labels.
     // Raises when the label printer is missing or the query fails.
-    void PrintLabels(int invoiceNum, int orderNum, const QString& waiterName = QString());
+    void PrintLabels(qint64 invoiceNum, int orderNum, const QString& waiterName = QString());
     void PrintProductLabels(int orderNum, const TProductsEx& products, const QString& waiterName);
 
-    static QString LabelSql(int invoiceNum);
+    static QString LabelSql(qint64 invoiceNum);
     // The extras of one product as one short text: at most about 25 characters,
     // with ",..." when something was left out.
     static QString ExtrasText(const QStringList& extras);

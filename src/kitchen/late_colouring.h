@@ -27,7 +27,7 @@ struct TCellColours
 // judged by when it was cooked, in the preparing view by the time now.
 struct TColourRow
 {
-    int InvoiceNum = 0;
+    qint64 InvoiceNum = 0;
     QDateTime TimeDue;
     QDateTime TimeStampCooked;
 };

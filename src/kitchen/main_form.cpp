@@ -115,7 +115,7 @@ TMainFormServices DefaultMainFormServices()
     TMainFormServices services;
     services.Connection = dmOrvo ? &dmOrvo->con : nullptr;
     services.Settings = [] { return OrvoSettings ? PrepSettingsFromOrvoSettings() : TPrepSettings{}; };
-    services.PrintLabels = [](int invoiceNum, int orderNum) {
+    services.PrintLabels = [](qint64 invoiceNum, int orderNum) {
         if (KitchenLabels)
             KitchenLabels->PrintLabels(invoiceNum, orderNum, QString());
     };

@@ -44,9 +44,9 @@ QVariant TInvoicesModel::data(const QModelIndex& index, int role) const
     }
 }
 
-int TInvoicesModel::InvoiceNum(int row) const
+qint64 TInvoicesModel::InvoiceNum(int row) const
 {
-    return db::Field(QStringLiteral("InvoiceNum"), value(row, QStringLiteral("InvoiceNum"))).asInteger();
+    return db::Field(QStringLiteral("InvoiceNum"), value(row, QStringLiteral("InvoiceNum"))).asLargeInt();
 }
 
 int TInvoicesModel::OrderNum(int row) const

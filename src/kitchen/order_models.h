@@ -36,7 +36,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override;
 
-    int InvoiceNum(int row) const;
+    qint64 InvoiceNum(int row) const;
     int OrderNum(int row) const;
     TColourRow ColourRow(int row) const;
     TCellColours Colours(int row, bool highlighted) const;

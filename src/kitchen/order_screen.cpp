@@ -146,7 +146,7 @@ void TOrderScreen::queryInvoices(bool finished)
 {
     const pw::platform::WaitCursor wait;
     // The selected order stays selected while it is still listed, wherever it moved.
-    const int selected = qryInvoices.isEmpty() ? 0 : m_invoicesModel.InvoiceNum(InvoiceRow());
+    const qint64 selected = qryInvoices.isEmpty() ? 0 : m_invoicesModel.InvoiceNum(InvoiceRow());
     TPrepSettings settings;
     qryInvoices.close();
     try {
@@ -191,7 +191,7 @@ void TOrderScreen::qryInvoicesAfterOpen()
     m_state.BtnDisplayEnabled = m_state.LineItemsShown || !qryInvoices.isEmpty();
 }
 
-bool TOrderScreen::listed(int invoiceNum) const
+bool TOrderScreen::listed(qint64 invoiceNum) const
 {
     for (int row = 0; row < m_invoicesModel.rowCount(); ++row) {
         if (m_invoicesModel.InvoiceNum(row) == invoiceNum)
@@ -306,7 +306,7 @@ void TOrderScreen::MarkSelected()
 {
     if (qryInvoices.isEmpty())
         return;
-    const int invoiceNum = qryInvoices.fieldByName(QStringLiteral("InvoiceNum")).asInteger();
+    const qint64 invoiceNum = qryInvoices.fieldByName(QStringLiteral("InvoiceNum")).asLargeInt();
     if (m_state.FShowingFinished) {
         execUpdate(UndoDoneSql(invoiceNum));
     } else {
@@ -358,7 +358,7 @@ void TOrderScreen::DisplayLineItems()
     if (qryInvoices.isEmpty())
         return;
     m_tmrShowUnprepared.stop();
-    const int invoiceNum = qryInvoices.fieldByName(QStringLiteral("InvoiceNum")).asInteger();
+    const qint64 invoiceNum = qryInvoices.fieldByName(QStringLiteral("InvoiceNum")).asLargeInt();
     try {
         m_recovery.EnsureOpen();
         qryLineItem.close();

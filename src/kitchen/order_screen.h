@@ -17,7 +17,7 @@ class Connection;
 }
 
 // Prints the item labels of one order (the kitchen label run).
-using TLabelPrinter = std::function<void(int invoiceNum, int orderNum)>;
+using TLabelPrinter = std::function<void(qint64 invoiceNum, int orderNum)>;
 
 // Which handler the display button runs when clicked: it swaps itself over on every click.
 enum class TDisplayBinding
@@ -119,7 +119,7 @@ private:
     void queryInvoices(bool finished);
     void qryInvoicesAfterOpen();
     void leaveLineItemsOfVanishedOrder();
-    bool listed(int invoiceNum) const;
+    bool listed(qint64 invoiceNum) const;
     void noteRefreshFailure(const QString& text);
     void noteRefreshSuccess();
     void updateRefreshStatus();
@@ -136,7 +136,7 @@ private:
     pw::kitchen::TLineItemsModel m_lineItemsModel;
     QTimer m_timerRefreshData;
     QTimer m_tmrShowUnprepared;
-    int m_lineItemsInvoice = 0; // the order whose items are shown
+    qint64 m_lineItemsInvoice = 0; // the order whose items are shown
     // Failed refreshes: one box for a run of them, closed by the first good refresh.
     pw::kitchen::TStandardErrorBox m_failureBox;
     QString m_pendingFailure;

@@ -40,7 +40,7 @@ QStringList FinishedInvoicesSql(const QString& start, const QString& end)
     return lines;
 }
 
-QStringList LineItemsSql(int invoiceNum)
+QStringList LineItemsSql(qint64 invoiceNum)
 {
     return {QStringLiteral("SELECT Quantity, Code, ItemDesc, Size"), QStringLiteral("FROM LineItem"),
             QStringLiteral("WHERE LineItem.InvoiceNum = ") + QString::number(invoiceNum),
@@ -49,14 +49,14 @@ QStringList LineItemsSql(int invoiceNum)
 
 // Only an order still waiting is stamped: not one another station stamped since the
 // list was read (its cooked time stays), nor one the till voided meanwhile.
-QString MarkDoneSql(const QString& cookedAt, int invoiceNum)
+QString MarkDoneSql(const QString& cookedAt, qint64 invoiceNum)
 {
     return QStringLiteral("UPDATE Invoices SET TimeStampCooked = '") + cookedAt + QStringLiteral("' ") +
            QStringLiteral("WHERE Invoices.InvoiceNum = ") + QString::number(invoiceNum) +
            QStringLiteral(" AND TimeStampCooked is NULL AND Status = 0");
 }
 
-QString UndoDoneSql(int invoiceNum)
+QString UndoDoneSql(qint64 invoiceNum)
 {
     return QStringLiteral("UPDATE Invoices SET TimeStampCooked = null WHERE Invoices.InvoiceNum = ") +
            QString::number(invoiceNum);

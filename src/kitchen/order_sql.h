@@ -9,8 +9,8 @@ namespace pw::kitchen {
 // already written by the connection's dialect, without their quotes.
 QStringList PreparingInvoicesSql(const QString& start, const QString& end, bool prepMonitorActive);
 QStringList FinishedInvoicesSql(const QString& start, const QString& end);
-QStringList LineItemsSql(int invoiceNum);
-QString MarkDoneSql(const QString& cookedAt, int invoiceNum);
-QString UndoDoneSql(int invoiceNum);
+QStringList LineItemsSql(qint64 invoiceNum);
+QString MarkDoneSql(const QString& cookedAt, qint64 invoiceNum);
+QString UndoDoneSql(qint64 invoiceNum);
 
 } // namespace pw::kitchen

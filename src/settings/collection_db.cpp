@@ -1,5 +1,6 @@
 #include "settings/collection_db.h"
 
+#include "db/transaction.h"
 #include "errors/exception.h"
 
 int TCollectionDBItem::s_executedCommands = 0;
@@ -69,8 +70,26 @@ int TCollectionDBItem::Update()
     if (!Modified() && !IsNew())
         return 0;
     const int rows = ExecuteCommand();
+    // Written inside a transaction that may yet roll back: the item must then still
+    // be marked for the next save.
+    if (pw::db::Transaction* transaction = pw::db::Transaction::active(m_connection)) {
+        const bool modified = Modified();
+        const bool isNew = IsNew();
+        const bool selected = Selected();
+        transaction->onRollback([this, modified, isNew, selected] {
+            SetModified(modified);
+            SetIsNew(isNew);
+            SetSelected(selected);
+        });
+    }
     ClearFlags();
     return rows;
+}
+
+void TCollectionDBItem::OnRollback(std::function<void()> undo)
+{
+    if (pw::db::Transaction* transaction = pw::db::Transaction::active(m_connection))
+        transaction->onRollback(std::move(undo));
 }
 
 TCollectionDB::TCollectionDB(TItemFactory itemClass) : TRootCollection(std::move(itemClass)) {}
@@ -168,9 +187,12 @@ TCollectionDBItem* TCollectionDB::MoveItem(TCollectionDBItem* item, TCollectionD
     const int from = IndexOf(item);
     MarkModifiedFrom(from);
     Delete(from);
+    // Both lists are written together or not at all.
+    pw::db::Transaction transaction(m_connection);
     UpdateAll();
     if (destination != this)
         destination->UpdateAll();
+    transaction.commit();
     return moved;
 }
 
@@ -178,9 +200,15 @@ int TCollectionDB::UpdateAll()
 {
     if (ModifiedCount() == 0 && NewCount() == 0)
         return 0;
+    // All items or none: a failure part way rolls back the rows written before it,
+    // and every item keeps what marks it for a later save.
+    pw::db::Transaction transaction(m_connection);
+    const QList<TRootCollectionItem*> selected = SelectedItems();
+    transaction.onRollback([this, selected] { RestoreSelectedItems(selected); });
     int rows = 0;
     for (int i = 0; i < Count(); ++i)
         rows += Items(i)->Update();
+    transaction.commit();
     return rows;
 }
 

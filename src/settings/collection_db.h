@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace pw::db {
 class Connection;
 }
@@ -31,7 +33,8 @@ public:
     virtual void SetAdoConnection(pw::db::Connection* connection);
     // Rows affected.
     virtual int Delete();
-    // Runs the command when the item is new or modified; rows affected.
+    // Runs the command when the item is new or modified; rows affected. Inside a
+    // transaction that rolls back later, the item's flags come back as they were.
     virtual int Update();
 
     // The statement Update and Delete run; table classes set its text and parameters.
@@ -45,6 +48,9 @@ public:
 
 protected:
     int ExecuteCommand();
+    // Inside a transaction: puts back what a save changed in memory (a key taken from
+    // an insert) when the transaction rolls back. Outside one it does nothing.
+    void OnRollback(std::function<void()> undo);
     // Stores a changed value and marks the item modified; an equal value changes nothing.
     template <typename T> void SetField(T& field, const T& value)
     {
@@ -86,6 +92,7 @@ public:
     // Moves the item to the position of the destination (appends when out of range)
     // and saves both collections; the new item.
     virtual TCollectionDBItem* MoveItem(TCollectionDBItem* item, TCollectionDB* destination, int position);
+    // Writes the new and modified items in one transaction: all of them or none.
     virtual int UpdateAll();
     virtual void ClearValues();
     int ExecuteAdoCommand();

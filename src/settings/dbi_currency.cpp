@@ -1,11 +1,14 @@
 #include "settings/dbi_currency.h"
 
+#include "db/currency.h"
+#include "db/decimal_ticks.h"
 #include "errors/guard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +26,11 @@ QLocale plainLocale()
     return locale;
 }
 
+// A pattern from a settings row is no reason to build a string of gigabytes: wider
+// or longer is as good as this for a one-line box.
+constexpr int kMaxFormatWidth = 255;
+constexpr int kMaxFormatPrecision = 18;
+
 double toDouble(std::int64_t value)
 {
     return static_cast<double>(value) / 10000.0;
@@ -36,9 +44,13 @@ TdbiCurrency::TdbiCurrency(QWidget* parent) : QLineEdit(parent)
     setText(PlainText(0));
 }
 
+// Written out digit by digit: no exponent and no rounding however large the amount,
+// so entering and leaving the box never changes the value.
 QString TdbiCurrency::PlainText(std::int64_t value)
 {
-    return plainLocale().toString(toDouble(value), 'g', 15);
+    QString text = pw::db::Currency{value}.toString();
+    text.replace(QLatin1Char('.'), decimalSeparator());
+    return text;
 }
 
 bool TdbiCurrency::parseNumber(const QString& text, std::int64_t& value)
@@ -54,11 +66,12 @@ bool TdbiCurrency::parseNumber(const QString& text, std::int64_t& value)
     }
     if (kept.isEmpty())
         kept = QStringLiteral("0");
-    bool ok = false;
-    const double number = plainLocale().toDouble(kept, &ok);
-    if (!ok || !std::isfinite(number))
+    // Past what a count of ten-thousandths holds the text is no amount, as a typed
+    // value over the maximum is none.
+    std::int64_t ticks = 0;
+    if (pw::db::readDecimalTicks(kept, separator, ticks) != pw::db::DecimalRead::Ok)
         return false;
-    value = static_cast<std::int64_t>(std::llround(number * 10000.0));
+    value = ticks;
     return true;
 }
 
@@ -194,13 +207,13 @@ QString TdbiCurrency::FormatAmount(const QString& pattern, std::int64_t value)
             ++j;
         int width = 0;
         while (j < pattern.size() && pattern.at(j).isDigit())
-            width = width * 10 + pattern.at(j++).digitValue();
+            width = std::min(width * 10 + pattern.at(j++).digitValue(), kMaxFormatWidth);
         int precision = -1;
         if (j < pattern.size() && pattern.at(j) == QLatin1Char('.')) {
             precision = 0;
             ++j;
             while (j < pattern.size() && pattern.at(j).isDigit())
-                precision = precision * 10 + pattern.at(j++).digitValue();
+                precision = std::min(precision * 10 + pattern.at(j++).digitValue(), kMaxFormatPrecision);
         }
         if (j >= pattern.size()) {
             result += pattern.mid(i);

@@ -2,14 +2,13 @@
 
 #include "db/connection.h"
 #include "db/query.h"
+#include "db/transaction.h"
 #include "errors/exception.h"
 #include "errors/ezq_exception.h"
 #include "errors/message_dialog.h"
 #include "settings/text_utils.h"
 
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
 
 #include <exception>
 
@@ -96,16 +95,10 @@ void TOrvoGlobalSettings::PopulateIPAddresses()
 
 bool TOrvoGlobalSettings::SaveIPAddresses()
 {
-    // One transaction: a failure part way leaves the table's list as it was, not cut short.
-    QSqlDatabase db;
-    bool inTransaction = false;
     try {
-        pw::db::Connection* connection = AdoConnection();
-        pw::db::Query query(connection);
-        if (connection) {
-            db = connection->database();
-            inTransaction = db.transaction();
-        }
+        // One transaction: a failure part way leaves the table's list as it was, not cut short.
+        pw::db::Transaction transaction(AdoConnection());
+        pw::db::Query query(AdoConnection());
         query.setSql(QStringLiteral("DELETE FROM IPADDRESS"));
         query.execSql();
         for (const QString& address : IPAddresses) {
@@ -114,12 +107,9 @@ bool TOrvoGlobalSettings::SaveIPAddresses()
                             QStringLiteral("VALUES('") + QuotedSqlValue(address) + QStringLiteral("');")});
             query.execSql();
         }
-        if (inTransaction && !db.commit())
-            throw pw::Exception(db.lastError().text().trimmed());
+        transaction.commit();
         return true;
     } catch (const std::exception& e) {
-        if (inTransaction)
-            db.rollback();
         MessageDlgEx(QStringLiteral("Could not save the IP addresses. Reason: ") + pw::messageOf(e) +
                          QStringLiteral("\rRaised in TOrvoGlobalSettings.SaveIPAddresses"),
                      mtInformation, mbOK);
@@ -211,7 +201,16 @@ TFormLook TOrvoLocalSettings::FormLook()
 {
     if (BackOffice)
         return flKeyboard;
-    return static_cast<TFormLook>(Key(QStringLiteral("FORM LOOK"))->AsInteger());
+    // A number some other program or a damaged row left is no look: the default is.
+    const int stored = Key(QStringLiteral("FORM LOOK"))->AsInteger();
+    switch (stored) {
+    case flKeyboard:
+    case flTouchScreen:
+    case flNormal:
+        return static_cast<TFormLook>(stored);
+    default:
+        return flKeyboard;
+    }
 }
 
 void TOrvoLocalSettings::SetFormLook(TFormLook look)

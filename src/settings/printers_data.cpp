@@ -141,8 +141,12 @@ int T_PrintersItem::Update()
     params.byName(QStringLiteral("PrintLateVoucher")).setValue(m_printLateVoucher);
     params.byName(QStringLiteral("ExtendedProductionSlip")).setValue(m_extendedProductionSlip);
     const int rows = TCollectionDBItem::Update();
-    if (rows > 0 && inserting)
+    if (rows > 0 && inserting) {
+        const int keyBefore = m_printersID;
         m_printersID = params.byName(QStringLiteral("IDField")).value.toInt();
+        // A rolled-back insert made no row: the next save inserts again.
+        OnRollback([this, keyBefore] { m_printersID = keyBefore; });
+    }
     return rows;
 }
 
@@ -287,8 +291,12 @@ int TTillsLinkPrintersItem::Update()
     params.byName(QStringLiteral("PrintLinePrices")).setValue(m_printLinePrices);
     params.byName(QStringLiteral("PrintKitchenTotals")).setValue(m_printKitchenTotals);
     const int rows = TCollectionDBItem::Update();
-    if (inserting)
+    if (inserting) {
+        const int keyBefore = m_tillsLinkPrintersID;
         m_tillsLinkPrintersID = params.byName(QStringLiteral("IDField")).value.toInt();
+        // A rolled-back insert made no row: the next save inserts again.
+        OnRollback([this, keyBefore] { m_tillsLinkPrintersID = keyBefore; });
+    }
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "errors/exception.h"
 
 #include <algorithm>
+#include <utility>
 
 TRootCollectionItem::TRootCollectionItem() = default;
 
@@ -155,6 +156,19 @@ void TRootCollection::ClearFlags()
     m_modifiedCount = 0;
     m_newCount = 0;
     m_selectedItems.clear();
+}
+
+void TRootCollection::RestoreSelectedItems(const QList<TRootCollectionItem*>& items)
+{
+    for (TRootCollectionItem* item : std::as_const(m_selectedItems))
+        item->m_selected = false;
+    m_selectedItems.clear();
+    for (TRootCollectionItem* item : items) {
+        if (IndexOf(item) < 0 || m_selectedItems.contains(item))
+            continue;
+        item->m_selected = true;
+        m_selectedItems.append(item);
+    }
 }
 
 void TRootCollection::FreeAllItems()

@@ -99,6 +99,8 @@ protected:
     // Makes an item of the item class and puts it at the position (appends when out of range).
     TRootCollectionItem* CreateItem(int index);
     void FreeAllItems();
+    // The selection as it was, in its order; items no longer in the list are left out.
+    void RestoreSelectedItems(const QList<TRootCollectionItem*>& items);
 
 private:
     friend class TRootCollectionItem;

@@ -190,8 +190,11 @@ int TEmployee::Update()
             m_fingerPrint.isEmpty() ? QString()
                                     : EncodeFingerPrint(FingerPrintTemplateBytes(m_fingerPrint))));
     const int rows = TCollectionDBItem::Update();
-    if (inserting && rows > 0)
+    if (inserting && rows > 0) {
         m_empNum = params.byName(kEmpNum).value.toString();
+        // A rolled-back insert made no row: the next save inserts again.
+        OnRollback([this] { m_empNum.clear(); });
+    }
     return rows;
 }
 

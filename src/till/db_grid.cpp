@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace pw::till {
 
 bool ConfirmDeleteRecord()
@@ -162,12 +164,21 @@ void DbGrid::setReadOnly(bool on)
                              QAbstractItemView::AnyKeyPressed);
 }
 
+// Wide enough for the column's characters in the cells' font and for its whole
+// title in the header's own (often larger, bold) font.
 void DbGrid::applyColumnWidths()
 {
     const int charWidth = fontMetrics().averageCharWidth();
     const QList<GridColumn>& columns = m_model.columns();
     for (int c = 0; c < columns.size(); ++c)
-        setColumnWidth(c, columns[c].width * charWidth + 8);
+        setColumnWidth(c, std::max(columns[c].width * charWidth + 8, horizontalHeader()->sectionSizeHint(c)));
+}
+
+void DbGrid::changeEvent(QEvent* e)
+{
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        pw::runGuarded(this, [this] { applyColumnWidths(); });
 }
 
 void DbGrid::followDataSet(int row)

@@ -88,7 +88,7 @@ void TfrmDbSelector::SetAllowEdit(bool on)
         btnCancel->setVisible(true);
         nav->setVisible(true);
         qry->setAutoEdit(true);
-        grid->setReadOnly(false);
+        grid->setReadOnly(!m_editInPlace);
         btnCancel->move(pnlBottom->width() / 2 + 5, btnCancel->y());
         btnOK->move(btnCancel->x() - (btnOK->width() + 5), btnOK->y());
     } else {
@@ -98,6 +98,12 @@ void TfrmDbSelector::SetAllowEdit(bool on)
         qry->setAutoEdit(false);
         grid->setReadOnly(true);
     }
+}
+
+void TfrmDbSelector::SetEditInPlace(bool on)
+{
+    m_editInPlace = on;
+    grid->setReadOnly(!(m_allowEdit && m_editInPlace));
 }
 
 bool TfrmDbSelector::CtrlEnterPressed()
@@ -171,6 +177,8 @@ void TfrmDbSelector::FormShow()
     btnClose->setVisible(Buttons == 0);
     pnlBottom->Arrange();
     WatchKeys(this);
+    // The list is worked from the keypad: arrows move through it, Enter picks.
+    grid->setFocus();
 }
 
 // Picking from an empty list is not a choice.

@@ -28,6 +28,11 @@ public:
 
     bool AllowEdit() const { return m_allowEdit; }
     void SetAllowEdit(bool on);
+    // With editing allowed, whether the grid's cells edit rows in place. A list whose
+    // rows are only added and removed through the navigator turns it off: keys typed
+    // into the grid then never change a row.
+    bool EditInPlace() const { return m_editInPlace; }
+    void SetEditInPlace(bool on);
 
     virtual bool CtrlEnterPressed();
     virtual bool InsertPressed();
@@ -61,6 +66,7 @@ private:
     void WatchKeys(QWidget* widget);
 
     bool m_allowEdit = true;
+    bool m_editInPlace = true;
     struct SeenKey
     {
         const QEvent* event = nullptr;

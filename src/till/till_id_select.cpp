@@ -11,10 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace {
-
-} // namespace
-
 TfrmTillIDSelect::TfrmTillIDSelect(QWidget* parent) : TfrmDbSelector(parent)
 {
     setObjectName(QStringLiteral("frmTillIDSelect"));
@@ -31,7 +27,9 @@ TfrmTillIDSelect::TfrmTillIDSelect(QWidget* parent) : TfrmDbSelector(parent)
     grid->setColumns({{QStringLiteral("TillID"), 3, QStringLiteral("TillID")},
                       {QStringLiteral("Computer Name"), 13, QStringLiteral("Computer Name")},
                       {QStringLiteral("Login Name"), 13, QStringLiteral("Login Name")}});
-    grid->setReadOnly(true);
+    // A till is added through the navigator and the setup dialog; a registered
+    // till's number or computer is never typed over in the list.
+    SetEditInPlace(false);
     qry->setSql({QStringLiteral("SELECT * FROM Tills"), QStringLiteral("ORDER BY TillID")});
     qry->setKeyField(QStringLiteral("TillsID"));
     pw::connectGuarded(qry, &pw::till::EditableQuery::afterInsert, this, &TfrmTillIDSelect::DoInsert);

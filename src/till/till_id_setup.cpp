@@ -99,6 +99,10 @@ void TfrmTillIDSetup::FormShow()
 {
     SetComputer(QString());
     GetNextTillID();
+    // The proposed number is selected, so a typed number replaces it instead of
+    // being put in front of it.
+    spin->setFocus();
+    spin->selectAll();
 }
 
 void TfrmTillIDSetup::SetComputer(const QString& name)

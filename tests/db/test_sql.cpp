@@ -4,13 +4,16 @@
 #include "db/db_error.h"
 #include "db/dialect.h"
 #include "db/query.h"
+#include "db/transaction.h"
 
 #include "test_database.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace pw::db;
 using pw::test::TestDatabase;
@@ -22,6 +25,14 @@ void openSql(Query& query, const QString& sql)
 {
     query.setSql(sql);
     query.open();
+}
+
+// The value of one expression, named V, as the driver hands it over.
+Field selectedValue(TestDatabase& db, const QString& expression)
+{
+    Query query(&db.connection());
+    openSql(query, QStringLiteral("SELECT ") + expression + QStringLiteral(" AS V"));
+    return query.fieldByName(QStringLiteral("V"));
 }
 
 // Three printers, named so that they sort A, C, E.
@@ -62,8 +73,12 @@ class TestSql : public QObject
 private slots:
     void typedReads_data();
     void typedReads();
+    void outOfRangeReads_data();
+    void outOfRangeReads();
     void dayCounts_data();
     void dayCounts();
+    void dayCountsOutsideTheCalendar_data();
+    void dayCountsOutsideTheCalendar();
     void navigation();
     void emptyResult();
     void fieldsByName_data();
@@ -85,6 +100,8 @@ private slots:
     void sysDataUpsert_data();
     void sysDataUpsert();
     void sysDataUpsertIsOneTransaction();
+    void transactionsNest();
+    void failedInnerScopeStopsTheOuterCommit();
     void sqlServerTexts_data();
     void sqlServerTexts();
     void sqliteFormsRun();
@@ -114,6 +131,10 @@ void TestSql::typedReads_data()
                                        << "integer" << QVariant(17);
     QTest::newRow("null integer") << "NULL"
                                   << "integer" << QVariant(0);
+    QTest::newRow("integer past 2^31") << "3000000000"
+                                       << "large integer" << QVariant(qint64(3000000000));
+    QTest::newRow("large integer from text") << "'-3000000000'"
+                                             << "large integer" << QVariant(qint64(-3000000000));
     QTest::newRow("float") << "12.5"
                            << "float" << QVariant(12.5);
     QTest::newRow("float from integer") << "3"
@@ -128,6 +149,10 @@ void TestSql::typedReads_data()
                                         << "currency" << QVariant(qint64(12345678902));
     QTest::newRow("large currency from text") << "'92233720368.5477'"
                                               << "currency" << QVariant(qint64(922337203685477));
+    QTest::newRow("largest currency") << "'922337203685477.5807'"
+                                      << "currency" << QVariant(std::numeric_limits<qint64>::max());
+    QTest::newRow("smallest currency") << "'-922337203685477.5808'"
+                                       << "currency" << QVariant(std::numeric_limits<qint64>::min());
     QTest::newRow("boolean 1") << "1"
                                << "boolean" << QVariant(true);
     QTest::newRow("boolean 0") << "0"
@@ -161,13 +186,13 @@ void TestSql::typedReads()
     QFETCH(QVariant, expected);
 
     TestDatabase db;
-    Query query(&db.connection());
-    openSql(query, QStringLiteral("SELECT ") + expression + QStringLiteral(" AS V"));
-    const Field field = query.fieldByName(QStringLiteral("V"));
+    const Field field = selectedValue(db, expression);
     if (read == QLatin1String("string"))
         QCOMPARE(field.asString(), expected.toString());
     else if (read == QLatin1String("integer"))
         QCOMPARE(field.asInteger(), expected.toInt());
+    else if (read == QLatin1String("large integer"))
+        QCOMPARE(field.asLargeInt(), expected.toLongLong());
     else if (read == QLatin1String("float"))
         QCOMPARE(field.asFloat(), expected.toDouble());
     else if (read == QLatin1String("currency"))
@@ -179,6 +204,87 @@ void TestSql::typedReads()
                  qPrintable(QString::number(field.asDateTime(), 'f', 10)));
     else
         QFAIL("unknown read");
+}
+
+// A value the read cannot hold is an error naming the field and the value, never
+// a wrapped-around number.
+void TestSql::outOfRangeReads_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("integer past 2^31") << "3000000000"
+                                       << "integer"
+                                       << "'3000000000' is out of the integer range for field 'V'";
+    QTest::newRow("integer below -2^31") << "-2147483649"
+                                         << "integer"
+                                         << "'-2147483649' is out of the integer range for field 'V'";
+    QTest::newRow("integer text 1e20") << "'1e20'"
+                                       << "integer"
+                                       << "'1e20' is out of the integer range for field 'V'";
+    QTest::newRow("integer text nan") << "'nan'"
+                                      << "integer"
+                                      << "'nan' is not a valid integer value for field 'V'";
+    QTest::newRow("large integer past 2^63") << "9.3e18"
+                                             << "large integer"
+                                             << "'9.3e+18' is out of the large integer range for field 'V'";
+    QTest::newRow("large integer text inf") << "'inf'"
+                                            << "large integer"
+                                            << "'inf' is out of the large integer range for field 'V'";
+    QTest::newRow("currency text 1e15") << "'1e15'"
+                                        << "currency"
+                                        << "'1e15' is out of the currency range for field 'V'";
+    QTest::newRow("currency text 1e20") << "'1e20'"
+                                        << "currency"
+                                        << "'1e20' is out of the currency range for field 'V'";
+    QTest::newRow("currency number 1e15") << "1e15"
+                                          << "currency"
+                                          << "'1e+15' is out of the currency range for field 'V'";
+    QTest::newRow("currency one past the largest")
+        << "'922337203685477.5808'"
+        << "currency"
+        << "'922337203685477.5808' is out of the currency range for field 'V'";
+    QTest::newRow("currency text nan") << "'nan'"
+                                       << "currency"
+                                       << "'nan' is not a valid floating point value for field 'V'";
+    QTest::newRow("currency text inf") << "'inf'"
+                                       << "currency"
+                                       << "'inf' is not a valid floating point value for field 'V'";
+    QTest::newRow("float text -inf") << "'-inf'"
+                                     << "float"
+                                     << "'-inf' is not a valid floating point value for field 'V'";
+    QTest::newRow("huge day count") << "1e300"
+                                    << "datetime"
+                                    << "'1e+300' is not a valid date and time for field 'V'";
+    QTest::newRow("day count past 9999") << "2958466"
+                                         << "datetime"
+                                         << "'2958466' is not a valid date and time for field 'V'";
+}
+
+void TestSql::outOfRangeReads()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, read);
+    QFETCH(QString, message);
+
+    TestDatabase db;
+    const Field field = selectedValue(db, expression);
+    try {
+        if (read == QLatin1String("integer"))
+            field.asInteger();
+        else if (read == QLatin1String("large integer"))
+            field.asLargeInt();
+        else if (read == QLatin1String("currency"))
+            field.asCurrency();
+        else if (read == QLatin1String("float"))
+            field.asFloat();
+        else
+            field.asDateTime();
+        QFAIL("no error");
+    } catch (const DbError& e) {
+        QCOMPARE(e.message(), message);
+    }
 }
 
 void TestSql::dayCounts_data()
@@ -202,6 +308,33 @@ void TestSql::dayCounts()
     QCOMPARE(toDayCount(when), days);
     QCOMPARE(fromDayCount(days), when);
     QCOMPARE(timeFromDayFraction(days - std::trunc(days)), when.time());
+}
+
+// A day count no calendar holds gives no date instead of undefined arithmetic.
+void TestSql::dayCountsOutsideTheCalendar_data()
+{
+    QTest::addColumn<double>("days");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false;
+    QTest::newRow("1e300") << 1e300 << false;
+    QTest::newRow("-1e300") << -1e300 << false;
+    QTest::newRow("31 December 9999") << 2958465.5 << true;
+    QTest::newRow("1 January 10000") << 2958466.0 << false;
+    QTest::newRow("1 January 0001, noon") << -693593.5 << true;
+    QTest::newRow("the day before 1 January 0001") << -693594.0 << false;
+}
+
+void TestSql::dayCountsOutsideTheCalendar()
+{
+    QFETCH(double, days);
+    QFETCH(bool, valid);
+    QCOMPARE(fromDayCount(days).isValid(), valid);
+    if (!valid) {
+        const Field field(QStringLiteral("TimeDue"), QVariant(days));
+        QVERIFY_THROWS_EXCEPTION(DbError, field.asDateTime());
+    }
+    QCOMPARE(timeFromDayFraction(days).isValid(), std::isfinite(days));
 }
 
 void TestSql::navigation()
@@ -625,6 +758,73 @@ void TestSql::sysDataUpsertIsOneTransaction()
     db.exec(QStringLiteral("UPDATE SysData SET Value = '06:00'"));
     QVERIFY(db.connection().database().transaction());
     QVERIFY(db.connection().database().rollback());
+}
+
+// A statement that runs several statements in a transaction of its own joins the
+// caller's: one BEGIN, one outcome.
+void TestSql::transactionsNest()
+{
+    TestDatabase db;
+    QSqlQuery trigger(db.connection().database());
+    QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER NoFail BEFORE INSERT ON SysData WHEN NEW.Item = "
+                                        "'FAIL' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    Command upsert(&db.connection());
+    upsert.setCommandText(db.connection().dialect().sysDataUpsertText());
+    QStringList undone;
+    {
+        Transaction outer(&db.connection());
+        QVERIFY(outer.outermost());
+        QCOMPARE(Transaction::active(&db.connection()), &outer);
+        outer.onRollback([&] { undone << QStringLiteral("first"); });
+        setSysDataParameters(upsert, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("1"),
+                             QString());
+        upsert.execute();
+        // The engine was never asked for a transaction inside its transaction.
+        QCOMPARE(db.connection().database().lastError().type(), QSqlError::NoError);
+        {
+            Transaction inner(&db.connection());
+            QVERIFY(!inner.outermost());
+            inner.onRollback([&] { undone << QStringLiteral("second"); });
+            inner.commit();
+        }
+        QCOMPARE(db.count(QStringLiteral("SysData")), 1);
+        setSysDataParameters(upsert, QStringLiteral("FAIL"), QStringLiteral("FAIL"), QStringLiteral("2"),
+                             QString());
+        QVERIFY_THROWS_EXCEPTION(DbError, upsert.execute());
+        // Left without commit: everything goes, the last registered undone first.
+    }
+    QCOMPARE(db.count(QStringLiteral("SysData")), 0);
+    QCOMPARE(undone, (QStringList{QStringLiteral("second"), QStringLiteral("first")}));
+    QCOMPARE(Transaction::active(&db.connection()), nullptr);
+
+    // The connection takes a new transaction, which commits.
+    Transaction again(&db.connection());
+    setSysDataParameters(upsert, QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("3"), QString());
+    upsert.execute();
+    again.commit();
+    QCOMPARE(db.count(QStringLiteral("SysData")), 1);
+    QCOMPARE(db.connection().database().lastError().type(), QSqlError::NoError);
+}
+
+// A caller that swallowed a joined scope's failure cannot commit the rest of the work.
+void TestSql::failedInnerScopeStopsTheOuterCommit()
+{
+    TestDatabase db;
+    Transaction outer(&db.connection());
+    db.exec(QStringLiteral("INSERT INTO IPADDRESS (ADDRESS) VALUES ('10.0.0.1')"));
+    try {
+        Transaction inner(&db.connection());
+        db.exec(QStringLiteral("INSERT INTO IPADDRESS (ADDRESS) VALUES ('10.0.0.2')"));
+        throw DbError(QStringLiteral("lost"));
+    } catch (const DbError&) {
+    }
+    try {
+        outer.commit();
+        QFAIL("no error");
+    } catch (const DbError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Nothing was saved: a part of the work failed"));
+    }
+    QCOMPARE(db.count(QStringLiteral("IPADDRESS")), 0);
 }
 
 void TestSql::sqlServerTexts_data()

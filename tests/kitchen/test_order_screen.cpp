@@ -73,6 +73,7 @@ private slots:
     void buttonHeights_data();
     void buttonHeights();
     void markSelectedStampsAndPrints();
+    void invoiceNumbersPast32Bits();
     void undoInFinishedViewPrintsNothing();
     void markOfVanishedOrderPrintsNothing();
     void markOfOrderNoLongerWaiting_data();
@@ -371,6 +372,33 @@ void TestOrderScreen::markSelectedStampsAndPrints()
     QCOMPARE(f.printed, (QList<QPair<int, int>>{{second, 102}}));
     QCOMPARE(KitchenFixture::orderNums(*screen), QList<int>({101}));
     QVERIFY(screen->timerRefreshData().isActive());
+}
+
+// SQLite lets invoice numbers grow past 2^31: the order chosen is the order stamped,
+// labelled and undone, not one whose number wrapped around.
+void TestOrderScreen::invoiceNumbersPast32Bits()
+{
+    KitchenFixture f;
+    f.addOrder(101, QTime(18, 0));
+    f.addOrder(102, QTime(18, 20));
+    f.db.exec(QStringLiteral("UPDATE Invoices SET InvoiceNum = InvoiceNum + 2999999999"));
+    QList<QPair<qint64, int>> printed;
+    TOrderScreen screen(
+        &f.db.connection(), [&f] { return f.settings; },
+        [&](qint64 invoice, int order) {
+            printed.append({invoice, order});
+        });
+    screen.Show();
+    QCOMPARE(screen.InvoicesModel().InvoiceNum(0), qint64(3000000000));
+    screen.KeyDown(100);
+    QVERIFY(!f.db.scalar(QStringLiteral("SELECT TimeStampCooked FROM Invoices WHERE InvoiceNum = 3000000000"))
+                 .isNull());
+    QCOMPARE(f.db.count(QStringLiteral("Invoices"), QStringLiteral("TimeStampCooked IS NULL")), 1);
+    QCOMPARE(printed, (QList<QPair<qint64, int>>{{3000000000, 101}}));
+
+    screen.KeyDown(102);
+    screen.KeyDown(100);
+    QCOMPARE(f.db.count(QStringLiteral("Invoices"), QStringLiteral("TimeStampCooked IS NULL")), 2);
 }
 
 void TestOrderScreen::undoInFinishedViewPrintsNothing()

@@ -9,6 +9,7 @@
 #include "errors/exception.h"
 #include "errors/ezq_exception.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -313,7 +314,9 @@ private slots:
         QCOMPARE(item.GetDisplayString(), QStringLiteral("ProbeItem.GetDisplayString not overridden"));
     }
 
-    void aFailingItemStopsUpdateAll()
+    // One save writes all its items or none: a failing item leaves every row as it
+    // was and every item marked for the next save.
+    void aFailingItemLeavesEveryItemToSave()
     {
         pw::test::TestDatabase db;
         TSysData rows;
@@ -327,11 +330,81 @@ private slots:
         } catch (const EZQException& e) {
             QCOMPARE(e.message(), QStringLiteral("TSysDataItem.Class not set"));
         }
-        QCOMPARE(db.count("SysData"), 1);
-        QVERIFY(!rows.Items(0)->IsNew());
+        QCOMPARE(db.count("SysData"), 0);
+        QVERIFY(rows.Items(0)->IsNew());
         QVERIFY(rows.Items(1)->IsNew());
         QVERIFY(rows.Items(2)->IsNew());
-        QCOMPARE(rows.NewCount(), 2);
+        QCOMPARE(rows.NewCount(), 3);
+    }
+
+    // The database refusing a row part way (a trigger standing in for a full disk, a
+    // lock or a lost link) undoes the rows written before it, whichever way SQLite
+    // ends the statement.
+    void saveFailingPartWayChangesNoRow_data()
+    {
+        QTest::addColumn<QString>("raise");
+        QTest::newRow("statement aborted") << "ABORT";
+        QTest::newRow("statement failed, earlier changes kept") << "FAIL";
+        QTest::newRow("transaction rolled back by the engine") << "ROLLBACK";
+    }
+    void saveFailingPartWayChangesNoRow()
+    {
+        QFETCH(QString, raise);
+        pw::test::TestDatabase db;
+        for (const char* item : {"A", "B", "C"})
+            db.insert("SysData", {{"Class", "GLOBAL"}, {"Item", item}, {"Value", "old"}});
+        TSysData rows;
+        rows.SetAdoConnection(&db.connection());
+        rows.Load("GLOBAL");
+        for (int i = 0; i < 3; ++i)
+            rows.Items(i)->SetValue("new");
+        rows.FindOrAdd("GLOBAL", "D", "new");
+        rows.Items(1)->SetSelected(true);
+        rows.Items(0)->SetSelected(true);
+        QSqlQuery trigger(db.connection().database());
+        QVERIFY(trigger.exec("CREATE TRIGGER Refuse BEFORE UPDATE ON SysData WHEN NEW.Item = 'C' "
+                             "BEGIN SELECT RAISE(" +
+                             raise + ", 'disk full'); END"));
+
+        QVERIFY_THROWS_EXCEPTION(pw::Exception, rows.UpdateAll());
+        QCOMPARE(db.count("SysData"), 3);
+        QCOMPARE(db.count("SysData", "Value = 'old'"), 3);
+        QCOMPARE(rows.ModifiedCount(), 4);
+        QCOMPARE(rows.NewCount(), 1);
+        QVERIFY(rows.Items(3)->IsNew());
+        QCOMPARE(rows.SelectedItems(), (QList<TRootCollectionItem*>{rows.Items(1), rows.Items(0)}));
+
+        // Once the database takes rows again, the next save writes every one.
+        QVERIFY(trigger.exec("DROP TRIGGER Refuse"));
+        rows.UpdateAll();
+        QCOMPARE(db.count("SysData", "Value = 'new'"), 4);
+        QCOMPARE(rows.ModifiedCount(), 0);
+        QCOMPARE(rows.NewCount(), 0);
+    }
+
+    // An insert that was rolled back made no row, so its item must not keep the key.
+    void rolledBackInsertKeepsNoKey()
+    {
+        pw::test::TestDatabase db;
+        T_Printers printers;
+        printers.SetAdoConnection(&db.connection());
+        printers.Add()->SetName("Bar");
+        printers.Add()->SetName("Kitchen");
+        QSqlQuery trigger(db.connection().database());
+        QVERIFY(trigger.exec("CREATE TRIGGER Refuse BEFORE INSERT ON Printers WHEN NEW.Name = 'Kitchen' "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QVERIFY_THROWS_EXCEPTION(pw::Exception, printers.UpdateAll());
+        QCOMPARE(db.count("Printers"), 0);
+        QVERIFY(printers.Items(0)->PrintersID() < 1);
+        QVERIFY(printers.Items(0)->IsNew());
+
+        QVERIFY(trigger.exec("DROP TRIGGER Refuse"));
+        QCOMPARE(printers.UpdateAll(), 2);
+        QCOMPARE(db.count("Printers"), 2);
+        QCOMPARE(db.scalar("SELECT Name FROM Printers WHERE PrintersID = " +
+                           QString::number(printers.Items(0)->PrintersID()))
+                     .toString(),
+                 QStringLiteral("Bar"));
     }
 
 private:

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 struct LocaleGuard
@@ -159,6 +161,28 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral("120"));
     }
 
+    // Past the largest amount a digit is refused like one over the maximum, and the
+    // value never turns negative.
+    void typingPastTheLargestAmount()
+    {
+        LocaleGuard guard;
+        QLocale::setDefault(QLocale("en_US"));
+        TdbiCurrency edit;
+        edit.SetDecimalPlaces(-1);
+        edit.clear();
+        QSignalSpy refusals(&edit, &TdbiCurrency::charRefused);
+        QTest::keyClicks(&edit, QString(20, QLatin1Char('1')));
+        QCOMPARE(edit.text(), QString(15, QLatin1Char('1')));
+        QCOMPARE(refusals.size(), 5);
+        QCOMPARE(edit.Value(), std::int64_t(1111111111111110000));
+        // Exact to the last decimal, however large.
+        QTest::keyClicks(&edit, ".9999");
+        QCOMPARE(edit.Value(), std::int64_t(1111111111111119999));
+        edit.SetValue(std::numeric_limits<std::int64_t>::max());
+        QCOMPARE(edit.text(), QStringLiteral("922337203685477.5807"));
+        QCOMPARE(edit.Value(), std::numeric_limits<std::int64_t>::max());
+    }
+
     void typedTextIsTheValue()
     {
         LocaleGuard guard;
@@ -238,6 +262,10 @@ private slots:
                                       << "Total: 1234.50%";
         QTest::newRow("width") << "[%10.1f]"
                                << "[    1234.5]";
+        QTest::newRow("width past any box") << "[%4000000000.2f]"
+                                            << "[" + QString(255 - 7, QLatin1Char(' ')) + "1234.50]";
+        QTest::newRow("precision past any amount") << "%.4000000000f"
+                                                   << "1234.500000000000000000";
     }
     void formatPatterns()
     {

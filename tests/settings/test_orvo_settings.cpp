@@ -280,6 +280,26 @@ private slots:
         QCOMPARE(local.OpeningForm(), 1);
     }
 
+    // A stored number outside the looks reads as the default look, never as a cast.
+    void formLookOutsideTheLooks_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("look");
+        QTest::newRow("99") << "99" << int(flKeyboard);
+        QTest::newRow("-1") << "-1" << int(flKeyboard);
+        QTest::newRow("3, one past the last") << "3" << int(flKeyboard);
+        QTest::newRow("2, the last") << "2" << int(flNormal);
+    }
+    void formLookOutsideTheLooks()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, look);
+        Fixture f;
+        f.setting("5", "FORM LOOK", stored);
+        f.settings.Local->Populate(5);
+        QCOMPARE(int(f.settings.Local->FormLook()), look);
+    }
+
     void forwardingAccessors()
     {
         Fixture f;

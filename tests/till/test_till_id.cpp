@@ -1,4 +1,5 @@
 #include "db/dialect.h"
+#include "db/query.h"
 #include "errors/message_dialog.h"
 #include "staff/tch_button.h"
 #include "till/till_id.h"
@@ -7,6 +8,8 @@
 #include "till/till_id_setup.h"
 #include "till_fixture.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -26,6 +29,39 @@ pw::platform::ScriptedModalRunner::Action registerAs(int tillID)
     };
 }
 
+// Every Tills row as text, to see that nothing changed.
+QStringList tillRows(TillFixture& f)
+{
+    pw::db::Query query(&f.dm.con);
+    query.setSql(QStringLiteral("SELECT * FROM Tills ORDER BY TillsID"));
+    query.open();
+    QStringList rows;
+    for (query.first(); !query.eof(); query.next()) {
+        QStringList row;
+        for (const QString& name : query.fieldNames())
+            row << query.fieldByName(name).asString();
+        rows << row.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Shows the dialog as a person sees it, with the keyboard's focus in it.
+bool showForReal(QDialog& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+// Types a key into whatever has the focus, as a keypad does, and lets what the key
+// queued (an editor committing its text) happen before the next one.
+void typeKey(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &dialog, key, modifiers);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class TestTillID : public QObject
@@ -39,6 +75,9 @@ private slots:
     void otherTillChosenIsNotThisComputers();
     void registeringThisComputerFromTheSelector();
     void failedRefreshShowsDialogAndGivesNoTill();
+    void keysTypedIntoTheStartUpListChangeNoTill();
+    void typedNumberReplacesTheProposedOne();
+    void columnTitlesReadableAfterEachRefresh();
 
     void selectorOnEmptyTillsShowsNotSet();
     void selectorEnterLoadsSelectedTill();
@@ -151,6 +190,91 @@ void TestTillID::failedRefreshShowsDialogAndGivesNoTill()
     QVERIFY(
         f.doubles.modal.shown[0].text.startsWith(QStringLiteral("Failed to refresh the query\r\rReason: ")));
     QCOMPARE(f.doubles.modal.classNames.last(), QStringLiteral("TfrmTillIDSelect"));
+}
+
+// At start-up the list only picks or adds a till: keypad keys typed over a registered
+// till's row never renumber it.
+void TestTillID::keysTypedIntoTheStartUpListChangeNoTill()
+{
+    TillFixture f;
+    f.addTill(1, QStringLiteral("TILL1"));
+    f.addTill(2, QStringLiteral("TILL2"));
+    const QStringList before = tillRows(f);
+    bool shown = false;
+    bool listHadFocus = false;
+    f.doubles.modal.answerWith([&](QDialog& d) {
+        auto& select = static_cast<TfrmTillIDSelect&>(d);
+        shown = showForReal(d);
+        listHadFocus = QApplication::focusWidget() == select.grid;
+        // A cook touches TILL1's number and types over it.
+        const QRect cell = select.grid->visualRect(select.grid->model()->index(0, 0));
+        QTest::mouseClick(select.grid->viewport(), Qt::LeftButton, {}, cell.center());
+        for (Qt::Key key : {Qt::Key_7, Qt::Key_Enter, Qt::Key_Down, Qt::Key_Escape}) {
+            if (d.isVisible())
+                typeKey(d, key, Qt::KeypadModifier);
+        }
+        d.hide();
+        return d.result();
+    });
+    QCOMPARE(GetTillID(), -1);
+    QVERIFY(shown);
+    QVERIFY(listHadFocus);
+    QCOMPARE(tillRows(f), before);
+}
+
+// The proposed number is selected when the setup dialog opens: typing 3 and Enter
+// registers till 3.
+void TestTillID::typedNumberReplacesTheProposedOne()
+{
+    TillFixture f;
+    f.addTill(1, QStringLiteral("TILL1"));
+    bool shown = false;
+    f.doubles.modal.answerWith([](QDialog& d) {
+        auto& select = static_cast<TfrmTillIDSelect&>(d);
+        select.nav->BtnClick(pw::till::nbInsert);
+        select.btnOK->Click();
+        return select.result();
+    });
+    f.doubles.modal.answerWith([&](QDialog& d) {
+        shown = showForReal(d);
+        typeKey(d, Qt::Key_3);
+        typeKey(d, Qt::Key_Return);
+        return d.result();
+    });
+    QCOMPARE(GetTillID(), 3);
+    QVERIFY(shown);
+    QCOMPARE(
+        f.db.count(QStringLiteral("Tills"), QStringLiteral("TillID = 3 AND [Computer Name] = 'KITCHEN-1'")),
+        1);
+    QCOMPARE(f.db.count(QStringLiteral("Tills")), 2);
+}
+
+// The titles keep the header's bold font, wider than the cells' characters.
+void TestTillID::columnTitlesReadableAfterEachRefresh()
+{
+    TillFixture f;
+    f.addTill(1, QStringLiteral("TILL1"));
+    TfrmTillIDSelect select;
+    QStringList cut;
+    const auto checkTitles = [&](QDialog& d) {
+        showForReal(d);
+        QHeaderView* header = select.grid->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < header->count(); ++c) {
+            const QString title = header->model()->headerData(c, Qt::Horizontal).toString();
+            if (select.grid->columnWidth(c) < metrics.horizontalAdvance(title) + margins)
+                cut << title;
+        }
+        d.hide();
+        return int(mrCancel);
+    };
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        f.doubles.modal.answerWith(checkTitles);
+        select.Execute();
+    }
+    QVERIFY(f.doubles.modal.allAnswered());
+    QCOMPARE(cut, QStringList());
 }
 
 void TestTillID::selectorOnEmptyTillsShowsNotSet()
