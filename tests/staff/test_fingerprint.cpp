@@ -3,6 +3,7 @@
 // for real with keys typed into it.
 #include "db/dm_orvo.h"
 #include "errors/message_dialog.h"
+#include "platform/platform.h"
 #include "staff/employee.h"
 #include "staff/fingerprint_codec.h"
 #include "staff/fingerprint_form.h"
@@ -648,6 +649,7 @@ void TestFingerPrint::formCancelWhileAwaiting()
     TfrmFingerPrint form;
     QString statusWhileWaiting;
     QWidget* focused = nullptr;
+    bool stoppedByKey = false;
     // A key that does not close the window leaves the capture to its time limit.
     form.Scan().CaptureTimeLimitMs = 5000;
     f.reader().waitsWhenIdle = true;
@@ -658,11 +660,13 @@ void TestFingerPrint::formCancelWhileAwaiting()
         statusWhileWaiting = form.lblStatus->text();
         focused = QApplication::focusWidget();
         typeKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        stoppedByKey = !f.reader().capturing();
     });
     QString empNum = QStringLiteral("4");
     QCOMPARE(form.GetUser(empNum, kPrompt, true), TFingerPrintScan::NothingToMatch);
     QCOMPARE(statusWhileWaiting, QStringLiteral("Waiting for image"));
     QCOMPARE(focused, form.btnCancel);
+    QVERIFY(stoppedByKey);
     QVERIFY(empNum.isEmpty());
     QVERIFY(!form.isVisible());
     QVERIFY(!form.Timer1->isActive());

@@ -35,7 +35,8 @@ public:
     void duringCapture(std::function<void()> action);
     // Steps not delivered yet.
     int pending() const { return static_cast<int>(m_script.size()); }
-    bool capturing() const { return m_loop != nullptr; }
+    // A capture waits for a finger and has not been stopped.
+    bool capturing() const { return m_waiting; }
 
     bool isInstalled() const override { return installed; }
     bool Initialise() override;
