@@ -119,45 +119,40 @@ QString TFingerPrintScan::StatusText(int status)
     return QStringLiteral("Unknown");
 }
 
-void TFingerPrintScan::LoadEmployees(const QString& condition)
+void TFingerPrintScan::LoadEmployees(const QString& status, const QString& condition, bool afresh,
+                                     const QString& raisedIn)
 {
-    pw::db::Query query(m_connection);
-    query.setSql(QStringList{QStringLiteral("SELECT EMPNUM FROM EMPLOYEE"), condition});
-    query.open();
-    for (; !query.eof(); query.next()) {
-        auto* employee = static_cast<TEmployee*>(m_employees->Add());
-        employee->SetAdoConnection(m_connection);
-        employee->Load(query.fieldByName(QStringLiteral("EMPNUM")).asString());
+    if (!m_employees)
+        return;
+    SetStatus(status);
+    try {
+        if (afresh)
+            m_employees->Clear();
+        pw::db::Query query(m_connection);
+        query.setSql(QStringList{QStringLiteral("SELECT EMPNUM FROM EMPLOYEE"), condition});
+        query.open();
+        for (; !query.eof(); query.next()) {
+            auto* employee = static_cast<TEmployee*>(m_employees->Add());
+            employee->SetAdoConnection(m_connection);
+            employee->Load(query.fieldByName(QStringLiteral("EMPNUM")).asString());
+        }
+    } catch (const std::exception& e) {
+        ShowInfoMsg(QStringLiteral("Could not populate the user list.\rReason: ") + pw::messageOf(e) +
+                    QStringLiteral("\rRaised in TfrmFingerPrint.") + raisedIn + QLatin1Char(';'));
     }
+    SetStatus(kIdle);
 }
 
 void TFingerPrintScan::PopulateEmployees()
 {
-    if (!m_employees)
-        return;
-    SetStatus(QStringLiteral("Populating employees..."));
-    try {
-        m_employees->Clear();
-        LoadEmployees(QStringLiteral("WHERE ACTIVE<>0"));
-    } catch (const std::exception& e) {
-        ShowInfoMsg(QStringLiteral("Could not populate the user list.\rReason: ") + pw::messageOf(e) +
-                    QStringLiteral("\rRaised in TfrmFingerPrint.PopulateEmployees;"));
-    }
-    SetStatus(kIdle);
+    LoadEmployees(QStringLiteral("Populating employees..."), QStringLiteral("WHERE ACTIVE<>0"), true,
+                  QStringLiteral("PopulateEmployees"));
 }
 
 void TFingerPrintScan::AddInactiveEmployees()
 {
-    if (!m_employees)
-        return;
-    SetStatus(QStringLiteral("Adding inactive employees..."));
-    try {
-        LoadEmployees(QStringLiteral("WHERE ACTIVE=0"));
-    } catch (const std::exception& e) {
-        ShowInfoMsg(QStringLiteral("Could not populate the user list.\rReason: ") + pw::messageOf(e) +
-                    QStringLiteral("\rRaised in TfrmFingerPrint.AddInactiveEmployees;"));
-    }
-    SetStatus(kIdle);
+    LoadEmployees(QStringLiteral("Adding inactive employees..."), QStringLiteral("WHERE ACTIVE=0"), false,
+                  QStringLiteral("AddInactiveEmployees"));
 }
 
 void TFingerPrintScan::RemoveInactiveEmployees()

@@ -89,8 +89,9 @@ public:
 private:
     void SetStatus(const QString& text);
     void InitialiseReader();
-    // Adds and loads one employee per number the statement's last line selects.
-    void LoadEmployees(const QString& condition);
+    // Adds and loads one employee per number the condition selects, after emptying
+    // the list when afresh; a failure is reported as raised in the named step.
+    void LoadEmployees(const QString& status, const QString& condition, bool afresh, const QString& raisedIn);
     // Steps from the capture to the closing of the window; `result` as far as it got.
     void Scan(QString& empNum, bool activeOnly, int& result);
     bool Match(const QString& sample, QString& empNum);

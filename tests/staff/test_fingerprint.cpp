@@ -113,6 +113,21 @@ struct FingerPrintFixture : StaffFixture
         return *scan;
     }
 
+    // The next modal show opens the window for real; once it is active, `work` acts
+    // on it. A window the work left open is closed without a result.
+    void showForReal(std::function<void()> work)
+    {
+        doubles.modal.answerWith([work = std::move(work)](QDialog& dialog) {
+            QTimer::singleShot(0, &dialog, [&dialog, work] {
+                if (QTest::qWaitForWindowActive(&dialog))
+                    work();
+                if (dialog.isVisible())
+                    dialog.done(mrNone);
+            });
+            return dialog.exec();
+        });
+    }
+
     QStringList lastNames() const
     {
         QStringList names;
@@ -581,16 +596,9 @@ void TestFingerPrint::formNotInstalledClosedWithEscape()
     f.reader().installed = false;
     TfrmFingerPrint form;
     QString seen;
-    f.doubles.modal.answerWith([&](QDialog& dialog) {
-        QTimer::singleShot(0, &dialog, [&] {
-            if (QTest::qWaitForWindowActive(&dialog)) {
-                seen = form.lblStatus->text();
-                typeKey(Qt::Key_Escape);
-            }
-            if (dialog.isVisible())
-                dialog.done(mrNone);
-        });
-        return dialog.exec();
+    f.showForReal([&] {
+        seen = form.lblStatus->text();
+        typeKey(Qt::Key_Escape);
     });
     QString empNum;
     QCOMPARE(form.GetUser(empNum, kPrompt, true), TFingerPrintScan::NothingToMatch);
@@ -611,16 +619,9 @@ void TestFingerPrint::formNotConnectedInitialisesOnActivation()
     f.reader().connected = false;
     TfrmFingerPrint form;
     QStringList seen;
-    f.doubles.modal.answerWith([&](QDialog& dialog) {
-        QTimer::singleShot(0, &dialog, [&] {
-            if (QTest::qWaitForWindowActive(&dialog)) {
-                seen << form.lblStatus->text();
-                QTest::mouseClick(form.btnCancel, Qt::LeftButton);
-            }
-            if (dialog.isVisible())
-                dialog.done(mrNone);
-        });
-        return dialog.exec();
+    f.showForReal([&] {
+        seen << form.lblStatus->text();
+        QTest::mouseClick(form.btnCancel, Qt::LeftButton);
     });
     QString empNum;
     QCOMPARE(form.GetUser(empNum, kPrompt, true), TFingerPrintScan::NothingToMatch);
