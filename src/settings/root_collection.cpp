@@ -135,6 +135,18 @@ void TRootCollection::Delete(int index)
     m_items.erase(m_items.begin() + index);
 }
 
+void TRootCollection::Move(int fromIndex, int toIndex)
+{
+    Items(fromIndex);
+    Items(toIndex);
+    const auto from = m_items.begin() + fromIndex;
+    const auto to = m_items.begin() + toIndex;
+    if (fromIndex < toIndex)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+}
+
 void TRootCollection::Withdraw(TRootCollectionItem& item)
 {
     // Counts stay exact whichever way an item goes.

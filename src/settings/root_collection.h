@@ -88,6 +88,8 @@ public:
     virtual TRootCollectionItem* Insert(int index);
     // Clears the item's flags, then removes and frees it. No SQL is run.
     void Delete(int index);
+    // Puts the item at `fromIndex` at `toIndex`; the items between shift by one. No SQL is run.
+    void Move(int fromIndex, int toIndex);
     virtual void ClearFlags();
     // Removes and frees every item. No SQL is run.
     virtual void Clear();

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "settings/form_settings.h"
 #include "settings/orvo_settings.h"
+#include "staff/fingerprint_form.h"
 #include "startup/splash_screen.h"
 #include "till/till_id.h"
 #include "till/till_id_form.h"
@@ -24,6 +25,9 @@ TProgram::TProgram() : m_formSettings(std::make_unique<TFormSettingsInstance>())
 // Forms first, then what they use, the connection last.
 TProgram::~TProgram()
 {
+    if (frmFingerPrint == m_frmFingerPrint.get())
+        frmFingerPrint = nullptr;
+    m_frmFingerPrint.reset();
     m_frmTillID.reset();
     if (frmSplashScreen == m_frmSplashScreen.get())
         frmSplashScreen = nullptr;
@@ -95,6 +99,10 @@ StartOutcome TProgram::Start(bool anotherCopyRunning)
     m_frmTillID = std::make_unique<TfrmTillID>();
     m_frmTillID->SetAdoConnection(&dmOrvo->con);
     Steps << QStringLiteral("frmTillID");
+    // Loads the employees' fingerprints, when this workstation has a reader.
+    m_frmFingerPrint = std::make_unique<TfrmFingerPrint>();
+    frmFingerPrint = m_frmFingerPrint.get();
+    Steps << QStringLiteral("frmFingerPrint");
 
     frmSplashScreen->ShowStatus(QStringLiteral("Ready..."), false);
     frmSplashScreen->close();

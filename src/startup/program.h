@@ -12,6 +12,7 @@ class TKitchenLabels;
 class TfrmMain;
 class TfrmSplashScreen;
 class TfrmTillID;
+class TfrmFingerPrint;
 class TFormSettingsInstance;
 
 namespace pw::startup {
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<TfrmMain> m_frmMain;
     std::unique_ptr<TfrmSplashScreen> m_frmSplashScreen;
     std::unique_ptr<TfrmTillID> m_frmTillID;
+    std::unique_ptr<TfrmFingerPrint> m_frmFingerPrint;
 };
 
 // The name the single-instance claim goes by: the program file's name with its

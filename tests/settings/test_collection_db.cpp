@@ -270,6 +270,39 @@ private slots:
         QCOMPARE(db.count("Printers"), 4);
     }
 
+    // Move keeps the very objects and their flags; only the order changes.
+    void moveRepositionsTheSameItem_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("last to front") << 3 << 0 << "DABC";
+        QTest::newRow("front to last") << 0 << 3 << "BCDA";
+        QTest::newRow("inner forward") << 1 << 2 << "ACBD";
+        QTest::newRow("inner back") << 2 << 1 << "ACBD";
+        QTest::newRow("in place") << 2 << 2 << "ABCD";
+    }
+
+    void moveRepositionsTheSameItem()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, order);
+        TRootCollection list(ItemClass<ProbeItem>());
+        for (const char* name : {"A", "B", "C", "D"})
+            static_cast<ProbeItem*>(list.Add())->name = QString::fromLatin1(name);
+        list.Items(from)->SetSelected(true);
+        TRootCollectionItem* moved = list.Items(from);
+        list.Move(from, to);
+        QCOMPARE(names(list).join(QString()), order);
+        QCOMPARE(list.Items(to), moved);
+        QCOMPARE(moved->Index(), to);
+        QCOMPARE(list.SelectedItems(), QList<TRootCollectionItem*>{moved});
+        QCOMPARE(list.NewCount(), 4);
+        QVERIFY_THROWS_EXCEPTION(pw::Exception, list.Move(0, 4));
+        QCOMPARE(list.Items(to), moved);
+    }
+
     void executeAdoCommand()
     {
         T_Printers printers;

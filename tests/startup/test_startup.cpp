@@ -6,6 +6,8 @@
 #include "kitchen/main_form.h"
 #include "platform_doubles.h"
 #include "settings/orvo_settings.h"
+#include "staff/employee.h"
+#include "staff/fingerprint_form.h"
 #include "startup/program.h"
 #include "startup/splash_screen.h"
 #include "test_database.h"
@@ -45,8 +47,9 @@ struct StartupFixture
     }
 };
 
-const QStringList kAllSteps{"dmOrvo",        "SetConnected", "GenericDB",       "GetTillID", "OrvoSettings",
-                            "KitchenLabels", "frmMain",      "frmSplashScreen", "frmTillID", "Ready"};
+const QStringList kAllSteps{"dmOrvo",       "SetConnected",   "GenericDB", "GetTillID",
+                            "OrvoSettings", "KitchenLabels",  "frmMain",   "frmSplashScreen",
+                            "frmTillID",    "frmFingerPrint", "Ready"};
 
 } // namespace
 
@@ -56,6 +59,8 @@ class TestStartup : public QObject
 private slots:
     void secondCopyEnds();
     void startsOnARegisteredTill();
+    void fingerprintFormLoadsEmployeesOnlyWithAReader_data();
+    void fingerprintFormLoadsEmployeesOnlyWithAReader();
     void messageLoopUntilMainWindowCloses();
     void endsQuietlyWithoutATill();
     void endsAfterTheReportWithoutAConnection();
@@ -117,6 +122,41 @@ void TestStartup::startsOnARegisteredTill()
     QVERIFY(!OrvoSettings);
     QVERIFY(!KitchenLabels);
     QVERIFY(!frmMain);
+}
+
+void TestStartup::fingerprintFormLoadsEmployeesOnlyWithAReader_data()
+{
+    QTest::addColumn<bool>("readerInstalled");
+    QTest::newRow("reader") << true;
+    QTest::newRow("no reader") << false;
+}
+
+void TestStartup::fingerprintFormLoadsEmployeesOnlyWithAReader()
+{
+    QFETCH(bool, readerInstalled);
+    StartupFixture f;
+    f.registerThisComputer(1);
+    f.db.insert("EmpCat", {{"Category", "MGR"}, {"Descriptn", "Manager"}});
+    f.db.insert("Employee", {{"LastName", "Mokoena"}, {"Category", "MGR"}, {"Active", 1}});
+    f.db.insert("Employee", {{"LastName", "Naidoo"}, {"Category", "MGR"}, {"Active", 0}});
+    f.doubles.fingerprint.installed = readerInstalled;
+    {
+        TProgram program;
+        QCOMPARE(program.Start(false), StartOutcome::Ready);
+        QVERIFY(frmFingerPrint);
+        QVERIFY(!frmFingerPrint->isVisible());
+        QCOMPARE(frmFingerPrint->ControlCreated(), readerInstalled);
+        const TEmployees* employees = frmFingerPrint->Scan().Employees();
+        if (readerInstalled) {
+            QVERIFY(employees);
+            QCOMPARE(employees->Count(), 1);
+            QCOMPARE(employees->Items(0)->LastName(), QString("Mokoena"));
+        } else {
+            QVERIFY(!employees);
+        }
+        QVERIFY(f.doubles.modal.shown.isEmpty());
+    }
+    QVERIFY(!frmFingerPrint);
 }
 
 void TestStartup::messageLoopUntilMainWindowCloses()

@@ -4,32 +4,73 @@
 
 #include <QStringList>
 
+#include <deque>
+#include <functional>
+
+class QEventLoop;
+
 namespace pw::platform {
 
-// A reader that "captures" queued templates and matches equal texts.
+// A reader driven by a script; two templates match when their texts are equal.
+//
+// What happens while a capture waits is queued beforehand: a status report, a
+// finger on the reader, the reader stopping by itself, or an action (a test
+// pressing Cancel on the form). Capture waits in a local event loop, as a real
+// reader does, and delivers one step per pass of that loop, in order. A finger
+// or a stop ends the capture; the steps after it are kept for the next one.
+// With nothing left to deliver, a capture ends as stopped, unless
+// `waitsWhenIdle`: then it waits for StopCapture, like a reader nobody touches.
 class SimulatedFingerprintReader final : public FingerprintReader
 {
 public:
-    QStringList captures;
+    bool installed = true;
     bool connected = true;
+    bool waitsWhenIdle = false;
+    // Every member called, by name, in order.
     QStringList calls;
 
-    bool isInstalled() const override { return true; }
-    bool Initialise() override { return log(QStringLiteral("Initialise")), true; }
-    void ClearBuffer() override { log(QStringLiteral("ClearBuffer")); }
-    QString Capture() override
-    {
-        log(QStringLiteral("Capture"));
-        return captures.isEmpty() ? QString() : captures.takeFirst();
-    }
-    bool Verify() override { return log(QStringLiteral("Verify")), !m_sample.isEmpty() && m_sample == m_reference; }
-    void SetSample(const QString& t) override { m_sample = t; }
-    void SetReference(const QString& t) override { m_reference = t; }
-    void StopCapture() override { log(QStringLiteral("StopCapture")); }
-    bool IsConnected() override { return connected; }
+    void deliverStatus(short status);
+    void deliverFinger(const QString& fingerTemplate);
+    void deliverStop();
+    void duringCapture(std::function<void()> action);
+    // Steps not delivered yet.
+    int pending() const { return static_cast<int>(m_script.size()); }
+    // A capture waits for a finger and has not been stopped.
+    bool capturing() const { return m_waiting; }
+
+    bool isInstalled() const override { return installed; }
+    bool Initialise() override;
+    void ClearBuffer() override;
+    QString Capture() override;
+    bool Verify() override;
+    void SetSample(const QString& sampleTemplate) override;
+    void SetReference(const QString& referenceTemplate) override;
+    void StopCapture() override;
+    bool IsConnected() override;
 
 private:
-    void log(const QString& call) { calls.append(call); }
+    struct Step
+    {
+        enum Kind
+        {
+            Status,
+            Finger,
+            Stop,
+            Action
+        } kind;
+        short status = 0;
+        QString fingerTemplate;
+        std::function<void()> action;
+    };
+
+    void deliverNextLater();
+    void deliverNext();
+    void endCapture(const QString& captured);
+
+    std::deque<Step> m_script;
+    QEventLoop* m_loop = nullptr;
+    bool m_waiting = false;
+    QString m_captured;
     QString m_sample;
     QString m_reference;
 };
