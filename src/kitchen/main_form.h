@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kitchen/access_guard.h"
+#include "staff/access_guard.h"
 #include "kitchen/order_screen.h"
 
 #include <QMainWindow>
