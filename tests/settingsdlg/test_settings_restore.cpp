@@ -130,6 +130,7 @@ private slots:
     void noCopiesShowsNothing();
     void restoreFormListsCopies();
     void chosenByKeysOnTheShownForm();
+    void looksInTheProgramsOwnFolder();
 };
 
 void TestSettingsRestore::versionToString_data()
@@ -493,6 +494,20 @@ void TestSettingsRestore::chosenByKeysOnTheShownForm()
     QCOMPARE(f.version(), QStringLiteral("OLD"));
     QCOMPARE(f.sysData(), QStringList{QStringLiteral("GLOBAL/DAY START=05:45")});
     QCOMPARE(end.terminated, 1);
+}
+
+// The test program's folder holds no back-office program.
+void TestSettingsRestore::looksInTheProgramsOwnFolder()
+{
+    Settings f;
+    f.addCopy(QStringLiteral("SYSDATA_OLD"));
+    ScriptedGuard guard;
+    QCOMPARE(RestoreSavedSettings(nullptr, guard), TRestoreOutcome::NoBackOffice);
+    QCOMPARE(guard.asked, QStringList{QStringLiteral("GL110")});
+    QCOMPARE(f.doubles.modal.shown.size(), 1);
+    QCOMPARE(f.doubles.modal.last().kind, QStringLiteral("Information"));
+    QCOMPARE(f.doubles.modal.last().text, kNoBackOffice);
+    QCOMPARE(f.doubles.modal.last().buttons, QStringList{QStringLiteral("OK")});
 }
 
 QTEST_MAIN(TestSettingsRestore)
