@@ -2,6 +2,8 @@
 
 #include "db/sqlite_procedures.h"
 
+#include <QRegularExpression>
+
 namespace pw::db {
 
 void Dialect::prepareConnection(QSqlDatabase&) const {}
@@ -12,6 +14,12 @@ std::unique_ptr<Dialect> Dialect::forEngine(Engine engine)
         return std::make_unique<SqliteDialect>();
     // An ODBC data source is treated as SQL Server: the suite runs on nothing else.
     return std::make_unique<SqlServerDialect>();
+}
+
+QString Dialect::tableName(const QString& name) const
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return plain.match(name).hasMatch() ? name : quotedName(name);
 }
 
 QString SqlServerDialect::dateTimeText(const QDateTime& value) const
@@ -57,6 +65,52 @@ QString SqlServerDialect::sysDataUpsertText() const
 QString SqlServerDialect::execProcedureText(const QString& procedure, const QString& arguments) const
 {
     return QStringLiteral("EXEC ") + procedure + QLatin1Char(' ') + arguments;
+}
+
+QString SqlServerDialect::quotedName(const QString& name) const
+{
+    return QLatin1Char('[') + QString(name).replace(QLatin1Char(']'), QStringLiteral("]]")) +
+           QLatin1Char(']');
+}
+
+// The catalogue holds every kind of object; a copy is a table of that name.
+QString SqlServerDialect::savedSettingsCopiesText() const
+{
+    return QStringLiteral(
+        "SELECT sysobjects.name, sysobjects.crdate FROM sysobjects WHERE sysobjects.name like "
+        "'SYSDATA_%' ORDER BY sysobjects.crdate DESC");
+}
+
+QString SqlServerDialect::copyTableText(const QString& target, const QString& source) const
+{
+    return QStringLiteral("SELECT * INTO ") + tableName(target) + QStringLiteral(" FROM ") +
+           tableName(source);
+}
+
+QString SqlServerDialect::dropTillPostDatesText() const
+{
+    return QStringLiteral("IF EXISTS(SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = "
+                          "'TEMPTILLPOSTDATES') DROP TABLE TEMPTILLPOSTDATES");
+}
+
+QString SqlServerDialect::collectTillPostDatesText() const
+{
+    return QStringLiteral("SELECT DISTINCT CAST(CONVERT(NVARCHAR, [DATE], 112) + ' 12:00:00' AS DATETIME) AS "
+                          "CASHUPDATE INTO TEMPTILLPOSTDATES FROM TILLPOST");
+}
+
+QString SqlServerDialect::insertMissingCashPostsText() const
+{
+    return QStringLiteral(
+        "INSERT INTO CASHPOST ([DATE], POSTED) (SELECT CASHUPDATE, 0 FROM TEMPTILLPOSTDATES LEFT  "
+        "JOIN CASHPOST ON CASHPOST.[DATE] = TEMPTILLPOSTDATES.[CASHUPDATE] WHERE [DATE] IS NULL)");
+}
+
+QString SqlServerDialect::linkTillPostsText() const
+{
+    return QStringLiteral(
+        "UPDATE TILLPOST SET FKCASHPOSTID=CASHPOST.CASHPOSTID FROM TILLPOST, CASHPOST WHERE "
+        "(TILLPOST.[DATE] >= (CASHPOST.[DATE]-0.5)) AND (TILLPOST.[DATE] <= CASHPOST.[DATE]+0.5)");
 }
 
 // Stored as ISO text, which sorts and compares correctly as text.
@@ -116,6 +170,54 @@ QString SqliteDialect::execProcedureText(const QString& procedure, const QString
 void SqliteDialect::prepareConnection(QSqlDatabase& db) const
 {
     registerSqliteProcedures(db);
+}
+
+QString SqliteDialect::quotedName(const QString& name) const
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+// SQLite keeps no creation date; the catalogue's row order is the order the
+// tables were made in.
+QString SqliteDialect::savedSettingsCopiesText() const
+{
+    return QStringLiteral("SELECT name, NULL AS crdate FROM sqlite_master WHERE type = 'table' AND name LIKE "
+                          "'SYSDATA_%' ORDER BY rowid DESC");
+}
+
+QString SqliteDialect::copyTableText(const QString& target, const QString& source) const
+{
+    return QStringLiteral("CREATE TABLE ") + tableName(target) + QStringLiteral(" AS SELECT * FROM ") +
+           tableName(source);
+}
+
+QString SqliteDialect::dropTillPostDatesText() const
+{
+    return QStringLiteral("DROP TABLE IF EXISTS TEMPTILLPOSTDATES");
+}
+
+// Date-times are stored as "yyyy-MM-dd hh:mm:ss" text; the noon and the half-day
+// window are written in the same form, so that they compare as text.
+QString SqliteDialect::collectTillPostDatesText() const
+{
+    return QStringLiteral("CREATE TABLE TEMPTILLPOSTDATES AS SELECT DISTINCT strftime('%Y-%m-%d 12:00:00', "
+                          "\"DATE\") AS CASHUPDATE FROM TILLPOST");
+}
+
+QString SqliteDialect::insertMissingCashPostsText() const
+{
+    return QStringLiteral(
+        "INSERT INTO CASHPOST (\"DATE\", POSTED) SELECT CASHUPDATE, 0 FROM TEMPTILLPOSTDATES "
+        "LEFT JOIN CASHPOST ON CASHPOST.\"DATE\" = TEMPTILLPOSTDATES.CASHUPDATE WHERE "
+        "CASHPOST.\"DATE\" IS NULL");
+}
+
+QString SqliteDialect::linkTillPostsText() const
+{
+    return QStringLiteral("UPDATE TILLPOST SET FKCASHPOSTID = CASHPOST.CASHPOSTID FROM CASHPOST WHERE "
+                          "TILLPOST.\"DATE\" >= datetime(CASHPOST.\"DATE\", '-12 hours') AND "
+                          "TILLPOST.\"DATE\" <= datetime(CASHPOST.\"DATE\", '+12 hours')");
 }
 
 } // namespace pw::db

@@ -57,7 +57,31 @@ public:
     // Called once a connection of this engine is open.
     virtual void prepareConnection(QSqlDatabase& db) const;
 
+    // A table name as a statement writes it: bare when it is a plain identifier,
+    // quoted otherwise, so that a name from the catalogue is never read as SQL.
+    QString tableName(const QString& name) const;
+
+    // The saved copies of the settings table ("SYSDATA_" + version): the columns
+    // name and crdate (when the engine keeps a creation date), newest first.
+    virtual QString savedSettingsCopiesText() const = 0;
+    // Makes a new table `target` with the columns and rows of `source`.
+    virtual QString copyTableText(const QString& target, const QString& source) const = 0;
+
+    // The relink of till shifts to daily shop cash-ups, in the order it runs them:
+    // drops its work table when it is there,
+    virtual QString dropTillPostDatesText() const = 0;
+    // makes the work table with the noon of every calendar day that has till posts,
+    virtual QString collectTillPostDatesText() const = 0;
+    // adds a cash-up, not posted, for every such noon that has none,
+    virtual QString insertMissingCashPostsText() const = 0;
+    // and links every till post to a cash-up whose noon lies within half a day of it.
+    virtual QString linkTillPostsText() const = 0;
+
     static std::unique_ptr<Dialect> forEngine(Engine engine);
+
+protected:
+    // A name in the engine's quotes, the quote character inside it doubled.
+    virtual QString quotedName(const QString& name) const = 0;
 };
 
 class SqlServerDialect final : public Dialect
@@ -73,6 +97,15 @@ public:
     QString sysDataUpsertText() const override;
     QString execProcedureText(const QString& procedure, const QString& arguments) const override;
     bool runsBatches() const override { return true; }
+    QString savedSettingsCopiesText() const override;
+    QString copyTableText(const QString& target, const QString& source) const override;
+    QString dropTillPostDatesText() const override;
+    QString collectTillPostDatesText() const override;
+    QString insertMissingCashPostsText() const override;
+    QString linkTillPostsText() const override;
+
+protected:
+    QString quotedName(const QString& name) const override;
 };
 
 class SqliteDialect final : public Dialect
@@ -90,6 +123,15 @@ public:
     bool runsBatches() const override { return false; }
     // Registers the stand-ins for the suite's stored procedures.
     void prepareConnection(QSqlDatabase& db) const override;
+    QString savedSettingsCopiesText() const override;
+    QString copyTableText(const QString& target, const QString& source) const override;
+    QString dropTillPostDatesText() const override;
+    QString collectTillPostDatesText() const override;
+    QString insertMissingCashPostsText() const override;
+    QString linkTillPostsText() const override;
+
+protected:
+    QString quotedName(const QString& name) const override;
 };
 
 } // namespace pw::db

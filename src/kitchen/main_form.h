@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kitchen/access_guard.h"
 #include "kitchen/order_screen.h"
+#include "staff/access_guard.h"
 
 #include <QMainWindow>
 

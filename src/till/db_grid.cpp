@@ -89,6 +89,8 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const
     const QVariant value = m_data->valueAt(index.row(), column);
     if (role == Qt::EditRole)
         return value;
+    if (!m_columns.isEmpty() && index.column() < m_columns.size() && m_columns[index.column()].getText)
+        return m_columns[index.column()].getText(value);
     return db::Field(QString(), value).asString();
 }
 

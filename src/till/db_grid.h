@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
+
 namespace pw::till {
 
 // A grid column: the field it shows, its width in characters and its title.
@@ -15,6 +17,9 @@ struct GridColumn
     QString field;
     int width = 10;
     QString title;
+    // The column's text event: what is shown for a stored value (the value as
+    // text when not set). Editing still writes what is typed.
+    std::function<QString(const QVariant&)> getText = {};
 };
 
 // The rows of an editable query as a snapshot for a view. Edits go through the

@@ -135,6 +135,7 @@ private slots:
     void staffThroughTheRecords_data();
     void staffThroughTheRecords();
     void activityCodes();
+    void savedSettingsAndCashupHistory();
     void refusesAnExistingFile();
     void failureLeavesNoFile();
 };
@@ -429,6 +430,32 @@ void TestDemoData::activityCodes()
         QCOMPARE(item.LogThis(), code == QLatin1String("GL020") || code == QLatin1String("GL110"));
     }
     QCOMPARE(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM Permiss WHERE EmpCat = 'TRN'")).toInt(), 0);
+}
+
+void TestDemoData::savedSettingsAndCashupHistory()
+{
+    DemoDatabase demo(kEvening);
+    QVERIFY2(demo.created(), qPrintable(demo.error()));
+    // Two saved copies of the settings table with its columns, the version-named one made last.
+    QCOMPARE(demo.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE "
+                                      "'SYSDATA_%' ORDER BY rowid DESC")),
+             (QList<QVariantList>{{"SYSDATA_1009050012"}, {"SYSDATA_OLD"}}));
+    QCOMPARE(demo.rows(QStringLiteral("SELECT Class, Item, Value FROM SYSDATA_OLD WHERE Item = 'DAY START'")),
+             (QList<QVariantList>{{"GLOBAL", "DAY START", "06:00"}}));
+    // Three weeks of two shifts a day before yesterday; all but the last two days cashed up,
+    // each daily cash-up at noon holding its shifts' totals.
+    QCOMPARE(
+        demo.scalar(QStringLiteral("SELECT COUNT(*) FROM TILLPOST WHERE \"DATE\" < '2024-04-30'")).toInt(),
+        42);
+    QCOMPARE(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM TILLPOST WHERE FKCASHPOSTID = 0")).toInt(), 5);
+    QCOMPARE(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM CASHPOST WHERE \"DATE\" NOT LIKE '% 12:00:00'"))
+                 .toInt(),
+             0);
+    QCOMPARE(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM CASHPOST")).toInt(), 20);
+    QCOMPARE(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM CASHPOST WHERE ROUND(Cash, 2) <> ROUND((SELECT "
+                                        "SUM(Cash) FROM TILLPOST WHERE FKCASHPOSTID = CASHPOSTID), 2)"))
+                 .toInt(),
+             0);
 }
 
 void TestDemoData::refusesAnExistingFile()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +28,7 @@ private slots:
     void servicesSwapAndComeBack();
     void virtualKeys_data();
     void virtualKeys();
+    void shellStartsAProgramOnItsOwn();
 };
 
 void TestPlatform::registryKeepsValuesInOneFilePerKey()
@@ -160,6 +162,26 @@ void TestPlatform::virtualKeys()
     QFETCH(int, modifiers);
     QFETCH(int, code);
     QCOMPARE(WindowsVirtualKey(key, Qt::KeyboardModifiers(modifiers)), code);
+}
+
+void TestPlatform::shellStartsAProgramOnItsOwn()
+{
+#ifdef Q_OS_WIN
+    QSKIP("needs a POSIX shell");
+#else
+    QTemporaryDir dir;
+    const QString mark = QDir(dir.path()).filePath(QStringLiteral("started"));
+    const QString sh = QStandardPaths::findExecutable(QStringLiteral("sh"));
+    QVERIFY(!sh.isEmpty());
+    for (ProgramWindow window : {ProgramWindow::Normal, ProgramWindow::Maximised}) {
+        QFile::remove(mark);
+        QVERIFY(shell().startProgram(sh, {QStringLiteral("-c"), QStringLiteral("echo x > \"$0\""), mark},
+                                     window));
+        QTRY_VERIFY(QFile::exists(mark));
+    }
+    QVERIFY(!shell().startProgram(QDir(dir.path()).filePath(QStringLiteral("BackOffice")), {},
+                                  ProgramWindow::Maximised));
+#endif
 }
 
 QTEST_MAIN(TestPlatform)

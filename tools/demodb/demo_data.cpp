@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -171,6 +172,17 @@ public:
             return -1;
         }
         return query.lastInsertId().toLongLong();
+    }
+
+    // Runs a statement without values (a table of its own); skipped after a failure.
+    void exec(const QString& sql)
+    {
+        if (!m_error.isEmpty())
+            return;
+        QSqlQuery query(m_db);
+        if (!query.exec(sql))
+            m_error =
+                QStringLiteral("Could not run \"") + sql + QStringLiteral("\": ") + query.lastError().text();
     }
 
     QString error() const { return m_error; }
@@ -599,6 +611,80 @@ void writeCashups(Writer& out, const QDateTime& now, const QDateTime& dayStart)
                {1, 1, timeText(std::min(std::max(now.addSecs(-5 * 3600), dayStart), now)), 0});
 }
 
+// Three weeks of till shifts before yesterday, two a day. The older days are
+// cashed up into the shop's daily cash-up with the shifts' totals; the last two
+// are not linked yet, as a site that only now turns on one shop cash-up a day has them.
+void writeCashupHistory(Writer& out, const QDateTime& dayStart)
+{
+    constexpr int kDays = 21;
+    constexpr int kUnlinkedDays = 2;
+    const QStringList totals = {
+        QStringLiteral("Cash"),      QStringLiteral("CrCards"),     QStringLiteral("TotSales"),
+        QStringLiteral("Discounts"), QStringLiteral("NetSales"),    QStringLiteral("Vat"),
+        QStringLiteral("NetoVat"),   QStringLiteral("CashupTotal"), QStringLiteral("Gratuity")};
+    Dice dice;
+    for (int back = kDays + 1; back >= 2; --back) {
+        const QDate day = dayStart.date().addDays(-back);
+        const bool linked = back > kUnlinkedDays + 1;
+        QVector<double> dayTotals(totals.size(), 0.0);
+        QVector<QVariantList> shifts;
+        for (int till = 1; till <= 2; ++till) {
+            const double cash = 1500 + 25 * dice.roll(80) + 0.5 * dice.roll(2);
+            const double cards = 2000 + 25 * dice.roll(120);
+            const double discounts = 5 * dice.roll(10);
+            const double sales = cash + cards + discounts;
+            const double net = sales - discounts;
+            const double vat = std::round(net * 15 / 115 * 100) / 100;
+            const QVariantList values = {cash, cards,     sales,        discounts,          net,
+                                         vat,  net - vat, cash + cards, 2.5 * dice.roll(40)};
+            for (int i = 0; i < totals.size(); ++i)
+                dayTotals[i] += values[i].toDouble();
+            const QTime time = till == 1 ? QTime(14 + back % 3, 10 * (back % 6)) : QTime(22, 30);
+            shifts.append(QVariantList{till, 0, timeText(QDateTime(day, time, Qt::UTC))} + values);
+        }
+        QVariant cashPost = 0;
+        if (linked) {
+            QVariantList values{timeText(QDateTime(day, QTime(12, 0), Qt::UTC)), 1};
+            for (double total : dayTotals)
+                values.append(total);
+            cashPost =
+                out.insert(QStringLiteral("CASHPOST"),
+                           QStringList{QStringLiteral("DATE"), QStringLiteral("POSTED")} + totals, values);
+        }
+        for (QVariantList& shift : shifts) {
+            shift.insert(3, cashPost);
+            out.insert(QStringLiteral("TILLPOST"),
+                       QStringList{QStringLiteral("TILLID"), QStringLiteral("TILLISACTIVE"),
+                                   QStringLiteral("DATE"), QStringLiteral("FKCASHPOSTID")} +
+                           totals,
+                       shift);
+        }
+    }
+}
+
+// Two saved copies of the settings table, as the back-office keeps them before an
+// upgrade: one named by the version it belongs to (0.9.5.12), and an old one.
+void writeSavedSettings(Writer& out)
+{
+    const struct
+    {
+        const char* table;
+        const char* dayStart;
+    } copies[] = {{"SYSDATA_OLD", "06:00"}, {"SYSDATA_1009050012", "05:30"}};
+    for (const auto& copy : copies) {
+        const QString table = QString::fromLatin1(copy.table);
+        out.exec(
+            QStringLiteral("CREATE TABLE ") + table +
+            QStringLiteral(" (\"Class\" TEXT NOT NULL, Item TEXT NOT NULL, \"Value\" TEXT, Value2 TEXT)"));
+        const QStringList columns{QStringLiteral("Class"), QStringLiteral("Item"), QStringLiteral("Value"),
+                                  QStringLiteral("Value2")};
+        out.insert(table, columns,
+                   {QStringLiteral("GLOBAL"), QStringLiteral("DAY START"), QString::fromLatin1(copy.dayStart),
+                    nulText()});
+        out.insert(table, columns, {QStringLiteral("1"), QStringLiteral("PLABEL DEV"), nulText(), nulText()});
+    }
+}
+
 bool fail(QString* error, const QString& message)
 {
     if (error)
@@ -653,6 +739,8 @@ bool createDemoDatabase(const QString& file, const QDateTime& now, const QString
                 const Shifts shifts = writeShifts(out, staff, clock, dayStart);
                 writeOrders(out, shifts, clock, dayStart);
                 writeCashups(out, clock, dayStart);
+                writeCashupHistory(out, dayStart);
+                writeSavedSettings(out);
                 failure = out.error();
                 if (failure.isEmpty() && !db.commit())
                     failure = QStringLiteral("Could not commit the demo data: ") + db.lastError().text();

@@ -9,8 +9,10 @@ namespace pw::demodb {
 // small pizza and burger shop around `now`: orders still to be prepared (not yet
 // due, due and late), orders already cooked, their line items with label texts
 // and extras, staff in categories with and without the settings rights, some on
-// shift today and some not, the activity codes the program asks about, and
-// `computerName` (upper case) registered as till 1 without a label printer.
+// shift today and some not, the activity codes the program asks about,
+// `computerName` (upper case) registered as till 1 without a label printer, three
+// weeks of till shifts with their daily shop cash-ups (the last two days not yet
+// linked), and two saved copies of the settings table.
 //
 // An existing file is left alone unless `replace` is set. On failure nothing is
 // left behind at `file` and error (when given) says why.

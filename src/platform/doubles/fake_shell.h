@@ -10,6 +10,7 @@ class FakeShell final : public Shell
 public:
     QStringList opened;
     QList<QStringList> started; // program first, then its arguments
+    QList<ProgramWindow> startedWindows;
     bool answer = true;
 
     bool openDocument(const QString& path) override
@@ -17,9 +18,10 @@ public:
         opened.append(path);
         return answer;
     }
-    bool startProgram(const QString& program, const QStringList& arguments) override
+    bool startProgram(const QString& program, const QStringList& arguments, ProgramWindow window) override
     {
         started.append(QStringList{program} + arguments);
+        startedWindows.append(window);
         return answer;
     }
 };

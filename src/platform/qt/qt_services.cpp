@@ -10,6 +10,16 @@
 #include <QScreen>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace pw::platform::real {
 namespace {
 
@@ -43,9 +53,24 @@ public:
             return QDesktopServices::openUrl(address);
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
-    bool startProgram(const QString& program, const QStringList& arguments) override
+    bool startProgram(const QString& program, const QStringList& arguments, ProgramWindow window) override
     {
-        return QProcess::startDetached(program, arguments);
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+#ifdef Q_OS_WIN
+        if (window == ProgramWindow::Maximised) {
+            process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+                args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+                args->startupInfo->wShowWindow = SW_SHOWMAXIMIZED;
+            });
+        }
+#else
+        // X11 and Wayland leave a new window's size to the program and the window
+        // manager: there is no way to ask for it from outside.
+        Q_UNUSED(window);
+#endif
+        return process.startDetached();
     }
 };
 
