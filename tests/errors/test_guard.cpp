@@ -1,9 +1,11 @@
 #include "errors/exception.h"
 #include "errors/guard.h"
+#include "errors/report_log.h"
 #include "platform_doubles.h"
 
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -32,8 +34,16 @@ class TestGuard : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_doubles = std::make_unique<pw::test::PlatformDoubles>(); }
-    void cleanup() { m_doubles.reset(); }
+    void init()
+    {
+        m_doubles = std::make_unique<pw::test::PlatformDoubles>();
+        pw::errors::setLogFolders({m_logs.path()});
+    }
+    void cleanup()
+    {
+        pw::errors::setLogFolders({});
+        m_doubles.reset();
+    }
 
     // A failing handler is reported once, in the report window, and the program
     // carries on: the next press reaches the handler again.
@@ -76,6 +86,8 @@ private slots:
 
 private:
     std::unique_ptr<pw::test::PlatformDoubles> m_doubles;
+    // The reports' logs go here, not into the build folder.
+    QTemporaryDir m_logs;
 };
 
 QTEST_MAIN(TestGuard)
