@@ -29,7 +29,7 @@ void Command::setIdentityInsert(const QString& insertSql, const QString& idParam
     id.dataType = QMetaType::Int;
 }
 
-int Command::execute()
+RowCount Command::execute()
 {
     if (!m_connection)
         throw DbError(QStringLiteral("The command has no connection"));
@@ -38,16 +38,17 @@ int Command::execute()
 
     // Whatever the engine's text, the key is read back on the same session right
     // after the INSERT, which is what "SELECT :id = @@Identity" does on SQL Server.
-    const int affected = runStatement(*m_connection, m_insertSql, m_params, nullptr);
-    QSqlDatabase db = m_connection->database();
-    QSqlQuery identity(db);
+    const RowCount affected = runStatement(*m_connection, m_insertSql, m_params, nullptr);
+    QSqlQuery identity(m_connection->database());
     const QString sql = m_connection->engine() == Engine::Sqlite
                             ? QStringLiteral("SELECT last_insert_rowid()")
                             : QStringLiteral("SELECT @@IDENTITY");
-    if (!identity.exec(sql) || !identity.next())
+    m_connection->prepare(identity, sql);
+    m_connection->run(identity);
+    if (!identity.next())
         throw DbError(QStringLiteral("The new row's key could not be read back"));
     // SQLite hands back the key of an earlier insert when this one added no row.
-    const bool inserted = affected > 0 || m_connection->engine() != Engine::Sqlite;
+    const bool inserted = affected.value_or(1) > 0 || m_connection->engine() != Engine::Sqlite;
     m_params.byName(m_identityParam).value = inserted ? QVariant(identity.value(0).toLongLong()) : QVariant();
     return affected;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/parameters.h"
+#include "db/statement.h"
 
 #include <QString>
 
@@ -29,8 +30,9 @@ public:
     Parameters& parameters() { return m_params; }
     const Parameters& parameters() const { return m_params; }
 
-    // The number of rows affected; throws DbError with the driver's reason.
-    int execute();
+    // The number of rows affected, unknown when the driver did not say; throws
+    // DbError with the driver's reason.
+    RowCount execute();
 
 private:
     Connection* m_connection = nullptr;

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QSqlQuery;
+
 namespace pw::db {
 
 class Transaction;
@@ -24,7 +26,8 @@ public:
     // Takes effect at the next open.
     void setConnectionString(const QString& text) { m_connectionString = text; }
 
-    // Throws DbError with the driver's reason; the error never holds the password.
+    // Waits at most the string's "Connect Timeout" for the server. Throws DbError
+    // with the driver's reason, naming the server; the error never holds the password.
     void open();
     void close();
     bool connected() const;
@@ -36,6 +39,15 @@ public:
 
     // The Qt handle, for queries and commands of this layer.
     QSqlDatabase database() const;
+
+    // Prepares a statement of this connection with the string's "Command Timeout" as
+    // its time limit. Throws DbError with the driver's reason.
+    void prepare(QSqlQuery& query, const QString& sql) const;
+    // Runs a prepared statement; throws DbError with the driver's reason, saying so
+    // when the server did not answer within the time limit.
+    void run(QSqlQuery& query) const;
+    // The time limit of every statement, in seconds.
+    int commandTimeout() const { return m_commandTimeout; }
 
     // True when a failed statement suggests the link to the server is gone.
     static bool looksLikeLostConnection(const QString& driverError);
@@ -50,6 +62,9 @@ private:
     bool m_open = false;
     // The outermost transaction open on this connection; later scopes join it.
     Transaction* m_transaction = nullptr;
+    bool m_odbc = false;
+    QString m_server;
+    int m_commandTimeout = 0;
 };
 
 } // namespace pw::db

@@ -25,38 +25,35 @@ const QString kCatalog = QStringLiteral("Initial Catalog");
 const QString kUser = QStringLiteral("User ID");
 const QString kPassword = QStringLiteral("Password");
 
-using Pieces = QList<QPair<QString, QString>>;
+// A piece as the dialog writes it: its name, its value as written, and what that value means.
+struct WrittenPiece
+{
+    QString key;
+    QString written;
+    QString value;
+};
+using Pieces = QList<WrittenPiece>;
 
-// Replaces the value where the string has it; adds it at the end when it is new and not empty.
+// Sets the value where the string has it, keeping a piece as it was written while its
+// value is unchanged; adds it at the end when it is new and not empty.
 void setValue(Pieces& pieces, const QString& key, const QString& value)
 {
     for (auto& piece : pieces) {
-        if (piece.first.compare(key, Qt::CaseInsensitive) == 0) {
-            piece.second = value;
+        if (piece.key.compare(key, Qt::CaseInsensitive) == 0) {
+            if (piece.value != value)
+                piece = {piece.key, pw::db::writtenValue(value), value};
             return;
         }
     }
     if (!value.isEmpty())
-        pieces.append({key, value});
-}
-
-// Values that would end early or lose blanks go inside double quotes.
-QString quoted(const QString& value)
-{
-    const bool needsQuotes = value.contains(QLatin1Char(';')) || value.startsWith(QLatin1Char('"')) ||
-                             value.startsWith(QLatin1Char('\'')) || value != value.trimmed();
-    if (!needsQuotes)
-        return value;
-    QString inner = value;
-    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
+        pieces.append({key, pw::db::writtenValue(value), value});
 }
 
 QString joined(const Pieces& pieces)
 {
     QString text;
     for (const auto& piece : pieces)
-        text += piece.first + QLatin1Char('=') + quoted(piece.second) + QLatin1Char(';');
+        text += piece.key + QLatin1Char('=') + piece.written + QLatin1Char(';');
     return text;
 }
 
@@ -121,7 +118,7 @@ TConnectionDialog::TConnectionDialog(const QString& connectionString, QWidget* p
     try {
         m_pieces = pw::db::parseConnectionString(connectionString);
     } catch (const pw::Exception&) {
-        // A string we cannot read is shown as it is and replaced only when edited.
+        // A string we cannot read is shown (masked) as it is and replaced only when edited.
         m_readable = false;
     }
     m_initialProvider = providerOf(pw::db::pieceValue(m_pieces, kProvider));
@@ -187,15 +184,22 @@ QString TConnectionDialog::buildConnectionString() const
     const Provider provider = SelectedProvider();
     Pieces pieces;
     if (m_readable && provider == m_initialProvider && !m_pieces.isEmpty()) {
-        pieces = m_pieces;
-    } else if (provider == SqliteFile) {
-        pieces = {{kProvider, QStringLiteral("SQLite")}};
+        for (const pw::db::ConnectionPiece& piece : m_pieces)
+            pieces.append(
+                {piece.key, m_initial.mid(piece.valueStart, piece.valueEnd - piece.valueStart), piece.value});
     } else {
-        pieces = {{kProvider, provider == Odbc ? QStringLiteral("MSDASQL.1") : QStringLiteral("SQLOLEDB.1")},
-                  {QStringLiteral("Persist Security Info"), QStringLiteral("True")},
-                  {kUser, QString()},
-                  {kPassword, QString()},
-                  {kCatalog, QString()}};
+        auto add = [&pieces](const QString& key, const QString& value) {
+            pieces.append({key, pw::db::writtenValue(value), value});
+        };
+        if (provider == SqliteFile) {
+            add(kProvider, QStringLiteral("SQLite"));
+        } else {
+            add(kProvider, provider == Odbc ? QStringLiteral("MSDASQL.1") : QStringLiteral("SQLOLEDB.1"));
+            add(QStringLiteral("Persist Security Info"), QStringLiteral("True"));
+            add(kUser, QString());
+            add(kPassword, QString());
+            add(kCatalog, QString());
+        }
     }
     if (provider != SqliteFile) {
         setValue(pieces, kUser, edUser->text());

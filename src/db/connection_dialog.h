@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/connection_string.h"
+
 #include <QDialog>
-#include <QList>
-#include <QPair>
 
 class QComboBox;
 class QLabel;
@@ -56,7 +56,7 @@ private:
     QString buildConnectionString() const;
 
     QString m_initial;
-    QList<QPair<QString, QString>> m_pieces; // the given string, when it could be read
+    pw::db::ConnectionPieces m_pieces; // the given string, when it could be read
     bool m_readable = true;
     Provider m_initialProvider = SqlServer;
     bool m_loading = false;

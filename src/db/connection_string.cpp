@@ -3,54 +3,63 @@
 #include "db/db_error.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace pw::db {
 namespace {
 
-// One "name=value" piece as written in the text.
-struct RawPiece
+// Where and why a text could not be read.
+struct ScanFault
 {
-    QString key;
-    QString value;            // without its quotes; ODBC braces are kept
-    qsizetype valueStart = 0; // where the value's text begins (at its quote, if any)
-    qsizetype valueEnd = 0;   // one past the value's text (after its closing quote)
-    QChar quote;              // the quote around the value, or none
+    qsizetype at = -1; // where the faulty piece begins; -1 when there is none
+    QString message;
 };
 
-// Walks the pieces of a connection string. Strict, it throws DbError at the first
-// fault; lenient (for masking), it takes what it can and never throws.
-QList<RawPiece> scanPieces(const QString& text, bool strict)
+// "piece 3 (at character 29)": a place, never the text there.
+QString placeOf(int pieceNumber, qsizetype at)
 {
-    QList<RawPiece> pieces;
-    auto fault = [strict](const QString& message) {
-        if (strict)
-            throw DbError(QStringLiteral("Malformed connection string: ") + message);
-    };
-    qsizetype i = 0;
+    return QStringLiteral("piece %1 (at character %2)").arg(pieceNumber).arg(at + 1);
+}
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Walks the pieces of a connection string up to its first fault.
+ConnectionPieces scanPieces(const QString& text, ScanFault& fault)
+{
+    ConnectionPieces pieces;
     const qsizetype n = text.size();
+    qsizetype i = 0;
     while (i < n) {
         while (i < n && (text[i] == QLatin1Char(';') || text[i].isSpace()))
             ++i;
         if (i >= n)
             break;
-        const qsizetype keyStart = i;
+        const int number = int(pieces.size()) + 1;
+        ConnectionPiece piece;
+        piece.start = i;
         while (i < n && text[i] != QLatin1Char('=') && text[i] != QLatin1Char(';'))
             ++i;
-        RawPiece piece;
-        piece.key = text.mid(keyStart, i - keyStart).trimmed();
+        piece.key = text.mid(piece.start, i - piece.start).trimmed();
         if (i >= n || text[i] != QLatin1Char('=')) {
-            fault(QStringLiteral("\"%1\" has no value").arg(piece.key));
-            continue;
+            fault = {piece.start, placeOf(number, piece.start) + QStringLiteral(" has no value")};
+            return pieces;
         }
-        if (piece.key.isEmpty())
-            fault(QStringLiteral("a value has no name"));
+        if (piece.key.isEmpty()) {
+            fault = {piece.start, placeOf(number, piece.start) + QStringLiteral(" has a value but no name")};
+            return pieces;
+        }
         ++i; // '='
-        while (i < n && text[i] == QLatin1Char(' '))
+        while (i < n && isBlank(text[i]))
             ++i;
         piece.valueStart = i;
         const QChar first = i < n ? text[i] : QChar();
         if (first == QLatin1Char('"') || first == QLatin1Char('\'')) {
-            piece.quote = first;
+            piece.enclosure = first;
             ++i;
             bool closed = false;
             while (i < n) {
@@ -66,37 +75,47 @@ QList<RawPiece> scanPieces(const QString& text, bool strict)
                 }
                 piece.value += text[i++];
             }
+            if (!closed) {
+                fault = {piece.start, QStringLiteral("the value of ") + placeOf(number, piece.start) +
+                                          QStringLiteral(" has no closing quote")};
+                return pieces;
+            }
             piece.valueEnd = i;
-            if (!closed)
-                fault(QStringLiteral("the value of \"%1\" has no closing quote").arg(piece.key));
-            while (i < n && text[i] == QLatin1Char(' '))
+            while (i < n && isBlank(text[i]))
                 ++i;
             if (i < n && text[i] != QLatin1Char(';')) {
-                fault(QStringLiteral("the value of \"%1\" goes on after its closing quote").arg(piece.key));
-                while (i < n && text[i] != QLatin1Char(';'))
-                    ++i;
+                fault = {piece.start, QStringLiteral("the value of ") + placeOf(number, piece.start) +
+                                          QStringLiteral(" goes on after its closing quote")};
+                return pieces;
             }
         } else {
             qsizetype end = -1;
             if (first == QLatin1Char('{')) {
                 // An ODBC value in braces may hold semicolons; "}}" stands for "}".
+                QString inner;
                 qsizetype j = i + 1;
+                bool closed = false;
                 while (j < n) {
                     if (text[j] == QLatin1Char('}')) {
                         if (j + 1 < n && text[j + 1] == QLatin1Char('}')) {
+                            inner += QLatin1Char('}');
                             j += 2;
                             continue;
                         }
+                        closed = true;
                         break;
                     }
-                    ++j;
+                    inner += text[j++];
                 }
                 qsizetype after = j + 1;
-                while (after < n && text[after] == QLatin1Char(' '))
+                while (after < n && isBlank(text[after]))
                     ++after;
-                // Braces that do not close the value are just part of it.
-                if (j < n && (after >= n || text[after] == QLatin1Char(';')))
+                // Braces that do not enclose the whole value are just part of it.
+                if (closed && (after >= n || text[after] == QLatin1Char(';'))) {
                     end = j + 1;
+                    piece.enclosure = first;
+                    piece.value = inner;
+                }
             }
             if (end < 0) {
                 end = i;
@@ -104,9 +123,9 @@ QList<RawPiece> scanPieces(const QString& text, bool strict)
                     ++end;
                 while (end > i && text[end - 1].isSpace())
                     --end;
+                piece.value = text.mid(i, end - i);
             }
             piece.valueEnd = end;
-            piece.value = text.mid(i, end - i);
             i = end;
             while (i < n && text[i] != QLatin1Char(';'))
                 ++i;
@@ -114,15 +133,6 @@ QList<RawPiece> scanPieces(const QString& text, bool strict)
         pieces.append(piece);
     }
     return pieces;
-}
-
-bool has(const QList<QPair<QString, QString>>& pieces, const QString& key)
-{
-    for (const auto& piece : pieces) {
-        if (piece.first.compare(key, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 bool isSqlServerProvider(const QString& provider)
@@ -138,24 +148,10 @@ bool isOdbcProvider(const QString& provider)
            0;
 }
 
-bool isBraced(const QString& value)
+bool isPasswordKey(const QString& key)
 {
-    return value.size() >= 2 && value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}'));
-}
-
-QString unbraced(const QString& value)
-{
-    if (!isBraced(value))
-        return value;
-    QString inner = value.mid(1, value.size() - 2);
-    inner.replace(QLatin1String("}}"), QLatin1String("}"));
-    return inner;
-}
-
-// A value of the ADO string: braces around it only keep its semicolons together.
-QString adoValue(const QList<QPair<QString, QString>>& pieces, const QString& key)
-{
-    return unbraced(pieceValue(pieces, key));
+    return key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
+           key.endsWith(QLatin1String("Password"), Qt::CaseInsensitive);
 }
 
 // A literal value written into an ODBC text: inside braces when it holds a
@@ -172,20 +168,26 @@ QString odbcLiteral(const QString& value)
     return value;
 }
 
-// A value taken over from an ODBC text, already braced when it needed to be.
-QString odbcValue(const QString& value)
+// A value written inside the given quotes or braces, with those doubled inside it.
+QString enclosed(const QString& value, QChar enclosure)
 {
-    return isBraced(value) ? value : odbcLiteral(value);
+    if (enclosure.isNull())
+        return value;
+    QString inner = value;
+    if (enclosure == QLatin1Char('{')) {
+        inner.replace(QLatin1String("}"), QLatin1String("}}"));
+        return QLatin1Char('{') + inner + QLatin1Char('}');
+    }
+    inner.replace(enclosure, QString(2, enclosure));
+    return enclosure + inner + enclosure;
 }
 
 // The pieces of an ODBC text, or none when it cannot be read.
-QList<QPair<QString, QString>> odbcPieces(const QString& odbc)
+ConnectionPieces odbcPieces(const QString& odbc)
 {
-    try {
-        return parseConnectionString(odbc);
-    } catch (const DbError&) {
-        return {};
-    }
+    ScanFault fault;
+    const ConnectionPieces pieces = scanPieces(odbc, fault);
+    return fault.at < 0 ? pieces : ConnectionPieces{};
 }
 
 QString withClosingSemicolon(const QString& text)
@@ -194,22 +196,45 @@ QString withClosingSemicolon(const QString& text)
     return trimmed.isEmpty() || trimmed.endsWith(QLatin1Char(';')) ? trimmed : trimmed + QLatin1Char(';');
 }
 
-ConnectionTarget sqlServerTarget(const QList<QPair<QString, QString>>& pieces)
+// A time limit in seconds. ADO reads 0 as "wait for ever", which a kitchen screen
+// never does: it means the default here.
+int secondsOf(const ConnectionPieces& pieces, const QString& key, int fallback)
 {
-    const QString server = adoValue(pieces, QStringLiteral("Data Source")).trimmed();
+    if (!hasPiece(pieces, key))
+        return fallback;
+    const QString text = pieceValue(pieces, key).trimmed();
+    bool ok = false;
+    const int seconds = text.toInt(&ok);
+    if (!ok || seconds < 0 || text.startsWith(QLatin1Char('+')))
+        throw DbError(
+            QStringLiteral("The connection string's \"%1\" is not a whole number of seconds").arg(key));
+    return seconds == 0 ? fallback : seconds;
+}
+
+void readLimits(const ConnectionPieces& pieces, ConnectionTarget& target)
+{
+    target.connectTimeout = secondsOf(pieces, QStringLiteral("Connect Timeout"), kDefaultConnectTimeout);
+    target.commandTimeout = secondsOf(pieces, QStringLiteral("Command Timeout"), kDefaultCommandTimeout);
+}
+
+ConnectionTarget sqlServerTarget(const ConnectionPieces& pieces)
+{
+    const QString server = pieceValue(pieces, QStringLiteral("Data Source")).trimmed();
     if (server.isEmpty())
         throw DbError(QStringLiteral("The connection string names no server (Data Source)"));
     ConnectionTarget target;
     target.engine = Engine::SqlServer;
     target.driver = QStringLiteral("QODBC");
-    target.userName = adoValue(pieces, QStringLiteral("User ID"));
-    target.password = adoValue(pieces, QStringLiteral("Password"));
-    QString driver = adoValue(pieces, QStringLiteral("Driver")).trimmed();
+    target.server = maskPassword(server);
+    target.userName = pieceValue(pieces, QStringLiteral("User ID"));
+    target.password = pieceValue(pieces, QStringLiteral("Password"));
+    readLimits(pieces, target);
+    QString driver = pieceValue(pieces, QStringLiteral("Driver")).trimmed();
     if (driver.isEmpty())
         driver = defaultSqlServerOdbcDriver();
     const bool freeTds = driver.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive);
 
-    QString odbc = QStringLiteral("DRIVER={%1};").arg(driver);
+    QString odbc = QStringLiteral("DRIVER=%1;").arg(enclosed(driver, QLatin1Char('{')));
     if (freeTds) {
         // FreeTDS wants the port on its own; "host,port" is SQL Server's own way of
         // naming one, which Microsoft's drivers read as it is. A named instance
@@ -228,10 +253,11 @@ ConnectionTarget sqlServerTarget(const QList<QPair<QString, QString>>& pieces)
     } else {
         odbc += QStringLiteral("SERVER=%1;").arg(odbcLiteral(server));
     }
-    const QString catalog = adoValue(pieces, QStringLiteral("Initial Catalog")).trimmed();
+    const QString catalog = pieceValue(pieces, QStringLiteral("Initial Catalog")).trimmed();
     if (!catalog.isEmpty())
         odbc += QStringLiteral("DATABASE=%1;").arg(odbcLiteral(catalog));
-    if (adoValue(pieces, QStringLiteral("Integrated Security"))
+    if (pieceValue(pieces, QStringLiteral("Integrated Security"))
+            .trimmed()
             .compare(QLatin1String("SSPI"), Qt::CaseInsensitive) == 0)
         odbc += QStringLiteral("Trusted_Connection=Yes;");
     if (freeTds)
@@ -240,65 +266,141 @@ ConnectionTarget sqlServerTarget(const QList<QPair<QString, QString>>& pieces)
     return target;
 }
 
-ConnectionTarget odbcTarget(const QList<QPair<QString, QString>>& pieces)
+ConnectionTarget odbcTarget(const ConnectionPieces& pieces)
 {
     ConnectionTarget target;
     target.engine = Engine::Odbc;
     target.driver = QStringLiteral("QODBC");
-    target.userName = adoValue(pieces, QStringLiteral("User ID"));
-    target.password = adoValue(pieces, QStringLiteral("Password"));
-    const QString dsn = adoValue(pieces, QStringLiteral("Data Source")).trimmed();
+    target.userName = pieceValue(pieces, QStringLiteral("User ID"));
+    target.password = pieceValue(pieces, QStringLiteral("Password"));
+    readLimits(pieces, target);
+    const QString dsn = pieceValue(pieces, QStringLiteral("Data Source")).trimmed();
     QString odbc = withClosingSemicolon(pieceValue(pieces, QStringLiteral("Extended Properties")));
     if (odbc.isEmpty()) {
         // The ODBC part is whatever is not ADO's own.
         static const QStringList adoKeys{
             QStringLiteral("Provider"),        QStringLiteral("Persist Security Info"),
             QStringLiteral("User ID"),         QStringLiteral("Password"),
-            QStringLiteral("Initial Catalog"), QStringLiteral("Data Source")};
+            QStringLiteral("Initial Catalog"), QStringLiteral("Data Source"),
+            QStringLiteral("Connect Timeout"), QStringLiteral("Command Timeout")};
         for (const auto& piece : pieces) {
-            if (!adoKeys.contains(piece.first, Qt::CaseInsensitive))
-                odbc += piece.first + QLatin1Char('=') + odbcValue(piece.second) + QLatin1Char(';');
+            if (!adoKeys.contains(piece.key, Qt::CaseInsensitive))
+                odbc += piece.key + QLatin1Char('=') + odbcLiteral(piece.value) + QLatin1Char(';');
         }
     }
-    const auto inner = odbcPieces(odbc);
-    const bool namesSource = has(inner, QStringLiteral("DSN")) || has(inner, QStringLiteral("DRIVER")) ||
-                             has(inner, QStringLiteral("FILEDSN"));
+    const ConnectionPieces inner = odbcPieces(odbc);
+    const bool namesSource = hasPiece(inner, QStringLiteral("DSN")) ||
+                             hasPiece(inner, QStringLiteral("DRIVER")) ||
+                             hasPiece(inner, QStringLiteral("FILEDSN"));
     // ADO's Data Source of this provider is the ODBC data source name.
     if (!dsn.isEmpty() && !namesSource)
         odbc = QStringLiteral("DSN=%1;").arg(odbcLiteral(dsn)) + odbc;
     else if (!namesSource)
         throw DbError(QStringLiteral("The ODBC connection string names no driver or data source"));
-    const QString catalog = adoValue(pieces, QStringLiteral("Initial Catalog")).trimmed();
-    if (!catalog.isEmpty() && !has(inner, QStringLiteral("DATABASE")))
+    const QString catalog = pieceValue(pieces, QStringLiteral("Initial Catalog")).trimmed();
+    if (!catalog.isEmpty() && !hasPiece(inner, QStringLiteral("DATABASE")))
         odbc += QStringLiteral("DATABASE=%1;").arg(odbcLiteral(catalog));
     target.databaseName = odbc;
+    // What a message may call the server: the data source, else the ODBC text's own.
+    const ConnectionPieces named = odbcPieces(odbc);
+    for (const char* key : {"SERVER", "DSN", "FILEDSN", "DRIVER"}) {
+        if (target.server.isEmpty())
+            target.server = maskPassword(pieceValue(named, QLatin1String(key)).trimmed());
+    }
     return target;
 }
 
-ConnectionTarget sqliteTarget(const QList<QPair<QString, QString>>& pieces)
+ConnectionTarget sqliteTarget(const ConnectionPieces& pieces)
 {
-    const QString file = adoValue(pieces, QStringLiteral("Data Source")).trimmed();
+    const QString file = pieceValue(pieces, QStringLiteral("Data Source")).trimmed();
     if (file.isEmpty())
         throw DbError(QStringLiteral("The connection string names no SQLite database file (Data Source)"));
     // Opening a missing file would quietly create an empty database.
     if (!QFileInfo(file).isFile())
-        throw DbError(QStringLiteral("The SQLite database file \"%1\" does not exist").arg(file));
+        throw DbError(
+            QStringLiteral("The SQLite database file \"%1\" does not exist").arg(maskPassword(file)));
     ConnectionTarget target;
     target.engine = Engine::Sqlite;
     target.driver = QStringLiteral("QSQLITE");
     target.databaseName = file;
+    target.server = maskPassword(file);
+    readLimits(pieces, target);
     return target;
+}
+
+const QString kMask = QStringLiteral("********");
+
+// Whether the text names any driver or server, or a file data source (QODBC's own test).
+bool namesDriverOrServer(const QString& text)
+{
+    return text.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("SERVER="), Qt::CaseInsensitive);
+}
+
+bool mentionsDsnFile(const QString& text)
+{
+    return text.contains(QLatin1String(".dsn"), Qt::CaseInsensitive);
+}
+
+// The pieces of two ODBC texts say the same: the same keys with the same values, and
+// the same first of DSN, DRIVER and FILEDSN (whichever comes first is the one used).
+// An empty PWD that the other lacks says nothing.
+bool sameOdbcMeaning(const QString& expected, const QString& actual)
+{
+    ScanFault faultA;
+    ScanFault faultB;
+    const ConnectionPieces a = scanPieces(expected, faultA);
+    ConnectionPieces b = scanPieces(actual, faultB);
+    if (faultA.at >= 0 || faultB.at >= 0)
+        return false;
+    if (!hasPiece(a, QStringLiteral("PWD"))) {
+        b.removeIf([](const ConnectionPiece& p) {
+            return p.key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 && p.value.isEmpty();
+        });
+    }
+    auto normalised = [](const ConnectionPieces& pieces) {
+        QStringList list;
+        for (const ConnectionPiece& p : pieces)
+            list.append(p.key.toUpper() + QLatin1Char('=') + p.value);
+        list.sort();
+        return list;
+    };
+    auto firstSource = [](const ConnectionPieces& pieces) {
+        for (const ConnectionPiece& p : pieces) {
+            const QString key = p.key.toUpper();
+            if (key == QLatin1String("DSN") || key == QLatin1String("DRIVER") ||
+                key == QLatin1String("FILEDSN"))
+                return key;
+        }
+        return QString();
+    };
+    return normalised(a) == normalised(b) && firstSource(a) == firstSource(b);
 }
 
 } // namespace
 
-QString pieceValue(const QList<QPair<QString, QString>>& pieces, const QString& key)
+QString pieceValue(const ConnectionPieces& pieces, const QString& key)
 {
     for (const auto& piece : pieces) {
-        if (piece.first.compare(key, Qt::CaseInsensitive) == 0)
-            return piece.second;
+        if (piece.key.compare(key, Qt::CaseInsensitive) == 0)
+            return piece.value;
     }
     return {};
+}
+
+bool hasPiece(const ConnectionPieces& pieces, const QString& key)
+{
+    return std::any_of(pieces.cbegin(), pieces.cend(), [&key](const ConnectionPiece& piece) {
+        return piece.key.compare(key, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QString writtenValue(const QString& value)
+{
+    const bool needsQuotes = value.contains(QLatin1Char(';')) || value.startsWith(QLatin1Char('"')) ||
+                             value.startsWith(QLatin1Char('\'')) || value.startsWith(QLatin1Char('{')) ||
+                             value != value.trimmed();
+    return needsQuotes ? enclosed(value, QLatin1Char('"')) : value;
 }
 
 QString defaultSqlServerOdbcDriver()
@@ -310,11 +412,12 @@ QString defaultSqlServerOdbcDriver()
 #endif
 }
 
-QList<QPair<QString, QString>> parseConnectionString(const QString& text)
+ConnectionPieces parseConnectionString(const QString& text)
 {
-    QList<QPair<QString, QString>> pieces;
-    for (const RawPiece& piece : scanPieces(text, true))
-        pieces.append({piece.key, piece.value});
+    ScanFault fault;
+    ConnectionPieces pieces = scanPieces(text, fault);
+    if (fault.at >= 0)
+        throw DbError(QStringLiteral("Malformed connection string: ") + fault.message);
     return pieces;
 }
 
@@ -322,8 +425,8 @@ ConnectionTarget resolveConnectionString(const QString& text)
 {
     if (text.trimmed().isEmpty())
         throw DbError(QStringLiteral("The connection string is empty"));
-    const auto pieces = parseConnectionString(text);
-    if (!has(pieces, QStringLiteral("Provider")))
+    const ConnectionPieces pieces = parseConnectionString(text);
+    if (!hasPiece(pieces, QStringLiteral("Provider")))
         throw DbError(QStringLiteral("The connection string names no provider"));
     const QString provider = pieceValue(pieces, QStringLiteral("Provider")).trimmed();
     if (isSqlServerProvider(provider))
@@ -332,27 +435,60 @@ ConnectionTarget resolveConnectionString(const QString& text)
         return odbcTarget(pieces);
     if (provider.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0)
         return sqliteTarget(pieces);
-    throw DbError(QStringLiteral("Unknown provider \"%1\" in the connection string").arg(provider));
+    // A quote or brace left open can pull a password into any value a message shows.
+    throw DbError(
+        QStringLiteral("Unknown provider \"%1\" in the connection string").arg(maskPassword(provider)));
 }
 
 QString maskPassword(const QString& text)
 {
-    QString result = text;
-    const QList<RawPiece> pieces = scanPieces(text, false);
+    ScanFault fault;
+    const ConnectionPieces pieces = scanPieces(text, fault);
+    // Where everything to the end is hidden: a value whose extent is open to doubt
+    // (an open quote or brace) may hold a password, or the rest of one.
+    static const QRegularExpression passwordKey(QStringLiteral("(password|pwd)\\s*="),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression endsWithPasswordKey(QStringLiteral("(password|pwd)\\s*=\\s*$"),
+                                                        QRegularExpression::CaseInsensitiveOption);
+    qsizetype hideFrom = -1;
+    for (const ConnectionPiece& piece : pieces) {
+        if (isPasswordKey(piece.key) && piece.enclosure.isNull() &&
+            piece.value.startsWith(QLatin1Char('{'))) {
+            hideFrom = piece.valueStart;
+            break;
+        }
+        // A quote opened too early closes at the quote that opens a password.
+        if (!piece.enclosure.isNull() && piece.value.contains(endsWithPasswordKey)) {
+            hideFrom = piece.valueEnd;
+            break;
+        }
+    }
+    if (fault.at >= 0 && hideFrom < 0) {
+        // What could not be read may be the tail of a password before it (one with
+        // an unquoted ";", or one a quote closed early), or hold one after it: all
+        // from the last password before the fault, else the first after it, is hidden.
+        for (auto it = passwordKey.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            if (match.capturedStart() >= fault.at && hideFrom >= 0)
+                break;
+            hideFrom = match.capturedEnd();
+        }
+    }
+    QString result = hideFrom < 0 ? text : text.left(hideFrom) + kMask;
     // From the back, so that the earlier positions stay right.
     for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
-        const RawPiece& piece = *it;
+        const ConnectionPiece& piece = *it;
+        if (hideFrom >= 0 && piece.valueEnd > hideFrom)
+            continue;
         const qsizetype length = piece.valueEnd - piece.valueStart;
-        if (piece.key.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0 ||
-            piece.key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0) {
+        if (isPasswordKey(piece.key)) {
             if (!piece.value.trimmed().isEmpty())
-                result.replace(piece.valueStart, length, QString(8, QLatin1Char('*')));
-        } else if (piece.key.compare(QLatin1String("Extended Properties"), Qt::CaseInsensitive) == 0 &&
-                   !piece.quote.isNull()) {
-            // An ODBC string inside may carry its own PWD.
-            const qsizetype innerLength = qMax<qsizetype>(0, length - 2);
-            result.replace(piece.valueStart + 1, innerLength,
-                           maskPassword(text.mid(piece.valueStart + 1, innerLength)));
+                result.replace(piece.valueStart, length, kMask);
+        } else if (piece.value.contains(QLatin1Char('='))) {
+            // A value may be a whole connection text of its own ("Extended Properties").
+            const QString inner = maskPassword(piece.value);
+            if (inner != piece.value)
+                result.replace(piece.valueStart, length, enclosed(inner, piece.enclosure));
         }
     }
     return result;
@@ -361,25 +497,76 @@ QString maskPassword(const QString& text)
 QString odbcConnectText(const ConnectionTarget& target)
 {
     QString text = withClosingSemicolon(target.databaseName);
-    const auto pieces = odbcPieces(text);
-    if (!target.userName.isEmpty() && !has(pieces, QStringLiteral("UID")))
+    const ConnectionPieces pieces = odbcPieces(text);
+    if (!target.userName.isEmpty() && !hasPiece(pieces, QStringLiteral("UID")))
         text += QStringLiteral("UID=%1;").arg(odbcLiteral(target.userName));
-    if (!target.password.isEmpty() && !has(pieces, QStringLiteral("PWD")))
+    if (!target.password.isEmpty() && !hasPiece(pieces, QStringLiteral("PWD")))
         text += QStringLiteral("PWD=%1;").arg(odbcLiteral(target.password));
     return text;
 }
 
-QString qodbcDatabaseName(const QString& odbcText)
+QString qodbcConnectText(const QodbcArguments& arguments)
 {
-    auto startsWithKey = [&odbcText](const char* key) {
-        return odbcText.startsWith(QLatin1String(key), Qt::CaseInsensitive);
+    const QString& db = arguments.databaseName;
+    QString text = mentionsDsnFile(db)       ? QStringLiteral("FILEDSN=") + db
+                   : namesDriverOrServer(db) ? db
+                                             : QStringLiteral("DSN=") + db;
+    if (!arguments.userName.isEmpty())
+        text += QStringLiteral(";UID=") + arguments.userName;
+    if (!arguments.password.isEmpty())
+        text += QStringLiteral(";PWD=") + arguments.password;
+    return text;
+}
+
+QodbcArguments qodbcArguments(const QString& odbcText)
+{
+    auto startsWithKey = [](const QString& text, const char* key) {
+        return text.startsWith(QLatin1String(key), Qt::CaseInsensitive);
     };
-    if (odbcText.contains(QLatin1String(".dsn"), Qt::CaseInsensitive))
-        return startsWithKey("FILEDSN=") ? odbcText.mid(8) : odbcText;
-    if (odbcText.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
-        odbcText.contains(QLatin1String("SERVER="), Qt::CaseInsensitive))
-        return odbcText;
-    return startsWithKey("DSN=") ? odbcText.mid(4) : odbcText;
+    auto asDatabaseName = [&startsWithKey](const QString& text) {
+        if (mentionsDsnFile(text))
+            return startsWithKey(text, "FILEDSN=") ? text.mid(8) : text;
+        if (namesDriverOrServer(text))
+            return text;
+        return startsWithKey(text, "DSN=") ? text.mid(4) : text;
+    };
+
+    QodbcArguments arguments;
+    if (!mentionsDsnFile(odbcText) || startsWithKey(odbcText, "FILEDSN=")) {
+        arguments.databaseName = asDatabaseName(odbcText);
+    } else {
+        // A server, catalog or password that merely contains ".dsn" would make QODBC
+        // read the text as a file data source. QODBC does not look at what it adds
+        // after ";PWD=", so the pieces holding ".dsn" follow the password there.
+        ScanFault fault;
+        ConnectionPieces pieces = scanPieces(odbcText, fault);
+        QStringList head;
+        QStringList tail;
+        QString carrier;
+        bool carrierIsPassword = true;
+        const auto pwd = std::find_if(pieces.cbegin(), pieces.cend(), [](const ConnectionPiece& p) {
+            return p.key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0;
+        });
+        const auto uid = std::find_if(pieces.cbegin(), pieces.cend(), [](const ConnectionPiece& p) {
+            return p.key.compare(QLatin1String("UID"), Qt::CaseInsensitive) == 0;
+        });
+        const auto carrierPiece = pwd != pieces.cend() ? pwd : uid;
+        carrierIsPassword = carrierPiece == pwd;
+        for (auto it = pieces.cbegin(); it != pieces.cend(); ++it) {
+            const QString written = odbcText.mid(it->start, it->valueEnd - it->start);
+            if (it == carrierPiece)
+                carrier = odbcText.mid(it->valueStart, it->valueEnd - it->valueStart);
+            else
+                (mentionsDsnFile(written) ? tail : head).append(written);
+        }
+        const QString carried = carrier + QLatin1Char(';') + tail.join(QLatin1Char(';'));
+        arguments.databaseName = asDatabaseName(head.join(QLatin1Char(';')));
+        (carrierIsPassword ? arguments.password : arguments.userName) = carried;
+    }
+    if (!sameOdbcMeaning(odbcText, qodbcConnectText(arguments)))
+        throw DbError(QStringLiteral("The ODBC connection text cannot be handed to the driver as written: "
+                                     "a data source or driver name holds \".dsn\""));
+    return arguments;
 }
 
 } // namespace pw::db

@@ -56,6 +56,8 @@ public:
 
     // Called once a connection of this engine is open.
     virtual void prepareConnection(QSqlDatabase& db) const;
+    // Statements run once on every new session, before any other.
+    virtual QStringList sessionStatements() const { return {}; }
 
     // A table name as a statement writes it: bare when it is a plain identifier,
     // quoted otherwise, so that a name from the catalogue is never read as SQL.
@@ -106,6 +108,9 @@ public:
 
 protected:
     QString quotedName(const QString& name) const override;
+    // A server or login set to NOCOUNT reports no row counts, and a write that
+    // cannot tell whether it found its row is of no use to the kitchen or a grid.
+    QStringList sessionStatements() const override { return {QStringLiteral("SET NOCOUNT OFF")}; }
 };
 
 class SqliteDialect final : public Dialect

@@ -32,7 +32,7 @@ int TGenericDB::ExecSQL(const QStringList& sql)
     Query.close();
     Query.setCursorLocation(pw::db::Query::ServerSide);
     Query.setSql(sql);
-    const int affected = Query.execSql();
+    const int affected = pw::db::adoRowCount(Query.execSql());
     Query.setCursorLocation(remembered);
     return affected;
 }

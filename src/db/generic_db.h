@@ -18,7 +18,8 @@ public:
 
     // Closes the previous result and opens the SELECT; failures reach the caller.
     void OpenQuery(const QString& sql, int cursorLocation);
-    // The number of rows affected; failures reach the caller.
+    // The number of rows affected, -1 when the driver did not say (as ADO gives
+    // it); failures reach the caller.
     int ExecSQL(const QString& sql);
     int ExecSQL(const QStringList& sql);
     // Runs a stored procedure with its arguments (integers, booleans, floats,

@@ -43,7 +43,7 @@ void Query::close()
     m_eof = m_bof = true;
 }
 
-int Query::execSql()
+RowCount Query::execSql()
 {
     close();
     return runStatement(requireConnection(), sqlText(), m_params, nullptr);

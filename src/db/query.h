@@ -50,8 +50,9 @@ public:
     void open();
     void close();
     bool active() const { return m_active; }
-    // Runs a statement that returns no rows; the number of rows affected.
-    int execSql();
+    // Runs a statement that returns no rows; the number of rows affected, unknown
+    // when the driver did not say.
+    RowCount execSql();
 
     bool isEmpty() const { return m_result.rows.isEmpty(); }
     int recordCount() const { return static_cast<int>(m_result.rows.size()); }

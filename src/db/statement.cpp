@@ -26,37 +26,30 @@ QVariant bindable(const Parameter& p, const Dialect& dialect)
     return p.value;
 }
 
-int runOne(QSqlDatabase& db, const Dialect& dialect, const QString& text, Parameters& params,
-           ResultSet* result)
+RowCount runOne(Connection& connection, const Dialect& dialect, const QString& text, Parameters& params,
+                ResultSet* result)
 {
-    QSqlQuery query(db);
+    QSqlQuery query(connection.database());
     query.setForwardOnly(true);
     const PositionalSql positional = toPositional(text);
-    bool ok = false;
-    if (positional.names.isEmpty()) {
-        ok = query.exec(text);
-    } else {
-        if (!query.prepare(positional.sql))
-            throw DbError(query.lastError().text().trimmed());
-        for (int i = 0; i < positional.names.size(); ++i) {
-            const Parameter& p = params.byName(positional.names[i]);
-            const QSql::ParamType type = p.direction == ParamDirection::Output        ? QSql::Out
-                                         : p.direction == ParamDirection::InputOutput ? QSql::InOut
-                                                                                      : QSql::In;
-            query.bindValue(i, bindable(p, dialect), type);
-        }
-        ok = query.exec();
+    connection.prepare(query, positional.names.isEmpty() ? text : positional.sql);
+    for (int i = 0; i < positional.names.size(); ++i) {
+        const Parameter& p = params.byName(positional.names[i]);
+        const QSql::ParamType type = p.direction == ParamDirection::Output        ? QSql::Out
+                                     : p.direction == ParamDirection::InputOutput ? QSql::InOut
+                                                                                  : QSql::In;
+        query.bindValue(i, bindable(p, dialect), type);
     }
-    if (!ok)
-        throw DbError(query.lastError().text().trimmed());
+    connection.run(query);
     for (int i = 0; i < positional.names.size(); ++i) {
         Parameter& p = params.byName(positional.names[i]);
         if (p.direction != ParamDirection::Input)
             p.value = query.boundValue(i);
     }
     // A result set changes no rows; SQLite would still report the count of the
-    // statement before it.
-    const int affected = query.isSelect() ? 0 : query.numRowsAffected();
+    // statement before it. A driver says -1 when it was not told.
+    const int reported = query.isSelect() ? 0 : query.numRowsAffected();
+    const RowCount affected = reported < 0 ? RowCount() : RowCount(reported);
     if (result && query.isSelect()) {
         const QSqlRecord record = query.record();
         result->columns.clear();
@@ -70,25 +63,26 @@ int runOne(QSqlDatabase& db, const Dialect& dialect, const QString& text, Parame
             result->rows.append(std::move(row));
         }
     }
-    return affected < 0 ? 0 : affected;
+    return affected;
 }
 
 } // namespace
 
-int runStatement(Connection& connection, const QString& text, Parameters& params, ResultSet* result)
+RowCount runStatement(Connection& connection, const QString& text, Parameters& params, ResultSet* result)
 {
-    QSqlDatabase db = connection.database();
     const Dialect& dialect = connection.dialect();
     if (dialect.runsBatches())
-        return runOne(db, dialect, text, params, result);
+        return runOne(connection, dialect, text, params, result);
     const QStringList statements = splitStatements(text);
     if (statements.size() <= 1)
-        return runOne(db, dialect, text, params, result);
+        return runOne(connection, dialect, text, params, result);
     // Inside a caller's transaction the statements join it: no second BEGIN.
     Transaction transaction(&connection);
-    int affected = 0;
-    for (const QString& statement : statements)
-        affected += runOne(db, dialect, statement, params, result);
+    RowCount affected = 0;
+    for (const QString& statement : statements) {
+        const RowCount rows = runOne(connection, dialect, statement, params, result);
+        affected = affected && rows ? RowCount(*affected + *rows) : RowCount();
+    }
     transaction.commit();
     return affected;
 }

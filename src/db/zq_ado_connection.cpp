@@ -57,6 +57,9 @@ bool TZqAdoConnection::Connect(pw::db::Connection& connection)
     try {
         connection.close();
         const QString text = GetConnectionString();
+        // Marked failed before the attempt: a start killed while it waits for the
+        // server is remembered as failed, so the next one offers the dialog.
+        SetLastAttemptFailed(true);
         connection.setConnectionString(text);
         connection.open();
         SetLastAttemptFailed(false);

@@ -55,7 +55,7 @@ void TCollectionDBItem::SetAdoConnection(pw::db::Connection* connection)
 
 int TCollectionDBItem::ExecuteCommand()
 {
-    const int rows = AdoCommand.execute();
+    const int rows = pw::db::adoRowCount(AdoCommand.execute());
     ++s_executedCommands;
     return rows;
 }
@@ -225,5 +225,5 @@ int TCollectionDB::ExecuteAdoCommand()
     if (!m_connection)
         throw pw::Exception(QStringLiteral(
             "Cannot execute a TCollectionDB.AdoCommand query without setting TCollectionDB.AdoConnection"));
-    return AdoCommand.execute();
+    return pw::db::adoRowCount(AdoCommand.execute());
 }

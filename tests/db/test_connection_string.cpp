@@ -1,9 +1,12 @@
 #include "db/connection.h"
 #include "db/connection_string.h"
 #include "db/db_error.h"
+#include "secret_strings.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,16 +20,53 @@ const QString orvoProfile =
     QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;User ID=orvo;Password=kvw;"
                    "Initial Catalog=bbSql;Data Source=10.0.0.5;");
 
-// What QODBC does to the database name it is given before handing it to the
-// driver manager (see QODBCDriver::open).
-QString asQodbcSendsIt(const QString& db)
+// What QODBC (Qt 6.4) does with its database name, user and password before handing
+// them to the driver manager (see QODBCDriver::open).
+QString asQodbcSendsIt(const QodbcArguments& arguments)
 {
+    const QString& db = arguments.databaseName;
+    QString text;
     if (db.contains(QLatin1String(".dsn"), Qt::CaseInsensitive))
-        return QStringLiteral("FILEDSN=") + db;
-    if (db.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
-        db.contains(QLatin1String("SERVER="), Qt::CaseInsensitive))
-        return db;
-    return QStringLiteral("DSN=") + db;
+        text = QStringLiteral("FILEDSN=") + db;
+    else if (db.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
+             db.contains(QLatin1String("SERVER="), Qt::CaseInsensitive))
+        text = db;
+    else
+        text = QStringLiteral("DSN=") + db;
+    if (!arguments.userName.isEmpty())
+        text += QStringLiteral(";UID=") + arguments.userName;
+    if (!arguments.password.isEmpty())
+        text += QStringLiteral(";PWD=") + arguments.password;
+    return text;
+}
+
+// The pieces of an ODBC text as "KEY=value", sorted: what the driver reads from it.
+QStringList odbcMeaning(const QString& text)
+{
+    QStringList pieces;
+    for (const ConnectionPiece& piece : parseConnectionString(text))
+        pieces << piece.key.toUpper() + QLatin1Char('=') + piece.value;
+    pieces.sort();
+    return pieces;
+}
+
+// A port on this computer where nothing listens.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+QString sqlServerOn(quint16 port, const QString& extra = {})
+{
+    return QStringLiteral("Provider=SQLOLEDB.1;User ID=orvo;Password=Secret99;Initial Catalog=bbSql;"
+                          "Data Source=127.0.0.1,%1;")
+               .arg(port) +
+           extra;
 }
 
 } // namespace
@@ -39,16 +79,25 @@ private slots:
     void resolvesGoodStrings_data();
     void resolvesGoodStrings();
     void resolvesSqliteFile();
+    void timeLimits_data();
+    void timeLimits();
     void rejectsBadStrings_data();
     void rejectsBadStrings();
     void missingSqliteFileIsNotCreated();
     void masksPasswords_data();
     void masksPasswords();
+    void generatedStringsNeverShowThePassword();
+    void writtenValuesReadBack_data();
+    void writtenValuesReadBack();
     void odbcTextCarriesCredentials_data();
     void odbcTextCarriesCredentials();
     void qodbcGetsTheTextUnchanged_data();
     void qodbcGetsTheTextUnchanged();
-    void failedServerLoginHidesPassword();
+    void dataSourceNamedLikeAFileIsRefused();
+    void silentServerFailsWithinTheConnectTimeout_data();
+    void silentServerFailsWithinTheConnectTimeout();
+    void closedPortFailsAtOnce_data();
+    void closedPortFailsAtOnce();
 };
 
 void TestConnectionString::resolvesGoodStrings_data()
@@ -166,6 +215,33 @@ void TestConnectionString::resolvesSqliteFile()
     QCOMPARE(target.databaseName, file);
 }
 
+void TestConnectionString::timeLimits_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<int>("connect");
+    QTest::addColumn<int>("command");
+    QTest::newRow("ADO's defaults") << QString() << 15 << 30;
+    QTest::newRow("both set") << "Connect Timeout=2;Command Timeout=45" << 2 << 45;
+    QTest::newRow("blanks and any case") << "connect timeout = 7 ;COMMAND TIMEOUT= 9" << 7 << 9;
+    QTest::newRow("0, ADO's no limit, is the default") << "Connect Timeout=0;Command Timeout=0" << 15 << 30;
+}
+
+void TestConnectionString::timeLimits()
+{
+    QFETCH(QString, extra);
+    QFETCH(int, connect);
+    QFETCH(int, command);
+    for (const QString& text :
+         {orvoProfile + extra, QStringLiteral("Provider=MSDASQL.1;Data Source=Kitchen;") + extra}) {
+        const ConnectionTarget target = resolveConnectionString(text);
+        QCOMPARE(target.connectTimeout, connect);
+        QCOMPARE(target.commandTimeout, command);
+        // ADO's own pieces never reach the ODBC driver.
+        QVERIFY2(!target.databaseName.contains(QLatin1String("Timeout"), Qt::CaseInsensitive),
+                 qPrintable(target.databaseName));
+    }
+}
+
 void TestConnectionString::rejectsBadStrings_data()
 {
     QTest::addColumn<QString>("text");
@@ -178,16 +254,29 @@ void TestConnectionString::rejectsBadStrings_data()
                                  << "The connection string names no provider";
     QTest::newRow("empty") << "  "
                            << "The connection string is empty";
-    QTest::newRow("piece without value") << "Provider=SQLOLEDB.1;Password=kvw;User ID;Data Source=10.0.0.5"
-                                         << "Malformed connection string: \"User ID\" has no value";
-    QTest::newRow("value without name") << "Provider=SQLOLEDB.1;Password=kvw;=10.0.0.5"
-                                        << "Malformed connection string: a value has no name";
+    // A message names the place of the fault, never the text there, which may be
+    // part of a password.
+    QTest::newRow("piece without value")
+        << "Provider=SQLOLEDB.1;Password=kvw;User ID;Data Source=10.0.0.5"
+        << "Malformed connection string: piece 3 (at character 34) has no value";
+    QTest::newRow("password with an unquoted semicolon")
+        << "Provider=SQLOLEDB.1;Password=kvw;xyzzy;Data Source=10.0.0.5"
+        << "Malformed connection string: piece 3 (at character 34) has no value";
+    QTest::newRow("value without name")
+        << "Provider=SQLOLEDB.1;Password=kvw;=10.0.0.5"
+        << "Malformed connection string: piece 3 (at character 34) has a value but no name";
     QTest::newRow("unclosed quote")
         << "Provider=SQLOLEDB.1;Data Source=10.0.0.5;Password=\"kvw"
-        << "Malformed connection string: the value of \"Password\" has no closing quote";
-    QTest::newRow("text after quote")
-        << "Provider=SQLOLEDB.1;Password='kvw' x;Data Source=10.0.0.5"
-        << "Malformed connection string: the value of \"Password\" goes on after its closing quote";
+        << "Malformed connection string: the value of piece 3 (at character 42) has no closing quote";
+    QTest::newRow("text after quote") << "Provider=SQLOLEDB.1;Password='kvw' xyzzy;Data Source=10.0.0.5"
+                                      << "Malformed connection string: the value of piece 2 (at character "
+                                         "21) goes on after its closing quote";
+    QTest::newRow("connect timeout in words")
+        << "Provider=SQLOLEDB.1;Password=kvw;Data Source=10.0.0.5;Connect Timeout=soon"
+        << "The connection string's \"Connect Timeout\" is not a whole number of seconds";
+    QTest::newRow("negative command timeout")
+        << "Provider=SQLOLEDB.1;Password=kvw;Data Source=10.0.0.5;Command Timeout=-5"
+        << "The connection string's \"Command Timeout\" is not a whole number of seconds";
     QTest::newRow("SQL Server without server")
         << "Provider=SQLOLEDB.1;User ID=orvo;Password=kvw;Initial Catalog=bbSql"
         << "The connection string names no server (Data Source)";
@@ -209,6 +298,7 @@ void TestConnectionString::rejectsBadStrings()
     } catch (const DbError& e) {
         QCOMPARE(e.message(), message);
         QVERIFY(!e.message().contains(QLatin1String("kvw")));
+        QVERIFY(!e.message().contains(QLatin1String("xyzzy")));
     }
 }
 
@@ -248,6 +338,29 @@ void TestConnectionString::masksPasswords_data()
     QTest::newRow("inside Extended Properties")
         << "Provider=MSDASQL;Extended Properties=\"DSN=k;UID=sa;PWD=secret\";Password=kvw"
         << "Provider=MSDASQL;Extended Properties=\"DSN=k;UID=sa;PWD=********\";Password=********";
+    QTest::newRow("quoted PWD inside quoted Extended Properties")
+        << "Provider=MSDASQL;Extended Properties=\"DSN=k;PWD=\"\"se;cr\"\"\"\"et\"\";UID=sa\";User ID=x"
+        << "Provider=MSDASQL;Extended Properties=\"DSN=k;PWD=********;UID=sa\";User ID=x";
+    QTest::newRow("Extended Properties in braces")
+        << "Provider=MSDASQL;Extended Properties={DSN=k;PWD={se;cr}}}}et}};UID=sa};User ID=x"
+        << "Provider=MSDASQL;Extended Properties={DSN=k;PWD=********;UID=sa};User ID=x";
+    QTest::newRow("an open quote swallows a later password")
+        << "Provider=SQLOLEDB;Data Source=\"db1;Password=secret;User ID=sa"
+        << "Provider=SQLOLEDB;Data Source=\"db1;Password=********";
+    QTest::newRow("a value braced around a password")
+        << "Provider=SQLOLEDB;Data Source={db1;Password=secret};User ID=sa"
+        << "Provider=SQLOLEDB;Data Source={db1;Password=********};User ID=sa";
+    QTest::newRow("a password opening a brace it never closes")
+        << "User ID=sa;Password={se;cret;Data Source=db1"
+        << "User ID=sa;Password=********";
+    QTest::newRow("a password whose braces do not enclose it")
+        << "User ID=sa;Password={se;cr}et;Data Source=db1"
+        << "User ID=sa;Password=********";
+    QTest::newRow("a password with an unquoted semicolon") << "User ID=sa;Password=se;cret;Data Source=db1"
+                                                           << "User ID=sa;Password=********";
+    QTest::newRow("any key ending in Password")
+        << "Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Database Password=secret;Data Source=x"
+        << "Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Database Password=********;Data Source=x";
     QTest::newRow("broken text never throws") << "Data Source=x;Password=\"abc"
                                               << "Data Source=x;Password=********";
     QTest::newRow("no password") << "Provider=SQLite;Data Source=/tmp/a.db"
@@ -259,6 +372,41 @@ void TestConnectionString::masksPasswords()
     QFETCH(QString, text);
     QFETCH(QString, masked);
     QCOMPARE(maskPassword(text), masked);
+}
+
+void TestConnectionString::generatedStringsNeverShowThePassword()
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    pw::test::SecretStringGenerator generator(20240610);
+    for (int i = 0; i < 2000; ++i) {
+        const pw::test::SecretString made = generator.next();
+        const QString masked = maskPassword(made.text);
+        QVERIFY2(!masked.contains(digit), qPrintable(made.text + QStringLiteral("  ->  ") + masked));
+        try {
+            resolveConnectionString(made.text);
+        } catch (const DbError& e) {
+            for (const QString& run : pw::test::SecretStringGenerator::digitRuns(made.password))
+                QVERIFY2(!e.message().contains(run),
+                         qPrintable(made.text + QStringLiteral("  ->  ") + e.message()));
+        }
+    }
+}
+
+void TestConnectionString::writtenValuesReadBack_data()
+{
+    QTest::addColumn<QString>("value");
+    for (const char* value :
+         {"kvw", "{kvw}", "{kv}w", "k;v\"w", "\"kvw\"", "'kvw'", " kvw ", "k=v", "}{", ""})
+        QTest::newRow(value) << QString::fromLatin1(value);
+}
+
+void TestConnectionString::writtenValuesReadBack()
+{
+    QFETCH(QString, value);
+    const QString text = QStringLiteral("Provider=SQLOLEDB.1;Password=") + writtenValue(value) +
+                         QStringLiteral(";Data Source=db1;Driver={SQL Server}");
+    QCOMPARE(pieceValue(parseConnectionString(text), QStringLiteral("Password")), value);
+    QCOMPARE(resolveConnectionString(text).password, value);
 }
 
 void TestConnectionString::odbcTextCarriesCredentials_data()
@@ -278,6 +426,9 @@ void TestConnectionString::odbcTextCarriesCredentials_data()
     QTest::newRow("password starting with a brace")
         << "Provider=SQLOLEDB.1;User ID=orvo;Password={kv}w;Data Source=db1;Driver={SQL Server}"
         << "DRIVER={SQL Server};SERVER=db1;UID=orvo;PWD={{kv}}w};";
+    QTest::newRow("quoted password in braces keeps them")
+        << "Provider=SQLOLEDB.1;User ID=orvo;Password=\"{kvw}\";Data Source=db1;Driver={SQL Server}"
+        << "DRIVER={SQL Server};SERVER=db1;UID=orvo;PWD={{kvw}}};";
     QTest::newRow("no credentials") << "Provider=MSDASQL;Data Source=Kitchen"
                                     << "DSN=Kitchen;";
     QTest::newRow("ODBC text's own UID kept")
@@ -299,27 +450,115 @@ void TestConnectionString::qodbcGetsTheTextUnchanged_data()
     QTest::newRow("data source name") << "DSN=Kitchen;DATABASE=bbSql;UID=sa;";
     QTest::newRow("data source name and server") << "DSN=Kitchen;SERVER=db1;";
     QTest::newRow("file data source") << "FILEDSN=c:\\zq\\kitchen.dsn;UID=sa;";
+    // QODBC would read these as file data sources.
+    QTest::newRow("server holding .dsn")
+        << "DRIVER={FreeTDS};SERVER=shop.dsn.lan;PORT=1433;DATABASE=bbSql;UID=orvo;PWD=kvw;";
+    QTest::newRow("catalog holding .DSN")
+        << "DRIVER={SQL Server};SERVER=db1;DATABASE=orders.DSN;UID=orvo;PWD={k;w};";
+    QTest::newRow("password holding .dsn") << "DRIVER={SQL Server};SERVER=db1;UID=orvo;PWD={pass.dsn;word};";
+    QTest::newRow("user holding .dsn, no password") << "DRIVER={SQL Server};SERVER=db1;UID=kitchen.dsn;";
+    QTest::newRow("no credentials") << "DRIVER={SQL Server};SERVER=db1.dsn;Trusted_Connection=Yes;";
+    QTest::newRow("data source name and a catalog holding .dsn") << "DSN=Kitchen;DATABASE=a.dsn;UID=sa;";
 }
 
 void TestConnectionString::qodbcGetsTheTextUnchanged()
 {
     QFETCH(QString, odbc);
-    QCOMPARE(asQodbcSendsIt(qodbcDatabaseName(odbc)), odbc);
+    const QString sent = asQodbcSendsIt(qodbcArguments(odbc));
+    if (!odbc.contains(QLatin1String(".dsn"), Qt::CaseInsensitive) ||
+        odbc.startsWith(QLatin1String("FILEDSN="))) {
+        QCOMPARE(sent, odbc);
+        return;
+    }
+    QVERIFY2(!sent.startsWith(QLatin1String("FILEDSN="), Qt::CaseInsensitive), qPrintable(sent));
+    QStringList expected = odbcMeaning(odbc);
+    QStringList actual = odbcMeaning(sent);
+    if (!odbc.contains(QLatin1String("PWD="))) // an empty PWD says nothing
+        actual.removeAll(QStringLiteral("PWD="));
+    QCOMPARE(actual, expected);
+    // The first of DSN and DRIVER is the one the driver manager uses.
+    QCOMPARE(sent.section(QLatin1Char('='), 0, 0), odbc.section(QLatin1Char('='), 0, 0));
 }
 
-void TestConnectionString::failedServerLoginHidesPassword()
+void TestConnectionString::dataSourceNamedLikeAFileIsRefused()
+{
+    try {
+        qodbcArguments(QStringLiteral("DSN=kitchen.dsn;UID=sa;PWD=kvw;"));
+        QFAIL("no error");
+    } catch (const DbError& e) {
+        QVERIFY(!e.message().contains(QLatin1String("kvw")));
+    }
+}
+
+void TestConnectionString::silentServerFailsWithinTheConnectTimeout_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("Connect Timeout=2") << "Connect Timeout=2;" << 2;
+    QTest::newRow("Connect Timeout=4, catalog holding .dsn")
+        << "Connect Timeout=4;Initial Catalog=shop.dsn;" << 4;
+}
+
+void TestConnectionString::silentServerFailsWithinTheConnectTimeout()
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
         QSKIP("The Qt ODBC driver is not installed");
-    // Nothing listens on port 1 of this computer: the driver fails at once.
+    QFETCH(QString, extra);
+    QFETCH(int, limit);
+    // Accepts every connection (the system does, from its backlog) and never says a word.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
     Connection connection;
-    connection.setConnectionString(QStringLiteral("Provider=SQLOLEDB.1;User ID=orvo;Password=Secret99;"
-                                                  "Initial Catalog=bbSql;Data Source=127.0.0.1,1"));
+    connection.setConnectionString(sqlServerOn(silent.serverPort(), extra));
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        connection.open();
+        QFAIL("connected to a server that never answers");
+    } catch (const DbError& e) {
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= limit * 1000 - 500 && elapsed <= (limit + 2) * 1000,
+                 qPrintable(QString::number(elapsed)));
+        QVERIFY2(e.message().startsWith(QStringLiteral("No answer from the server \"127.0.0.1,%1\" within %2 "
+                                                       "seconds (Connect Timeout): ")
+                                            .arg(silent.serverPort())
+                                            .arg(limit)),
+                 qPrintable(e.message()));
+        QVERIFY2(!e.message().contains(QLatin1String("Secret99")), qPrintable(e.message()));
+    }
+    QVERIFY(!connection.connected());
+}
+
+void TestConnectionString::closedPortFailsAtOnce_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::newRow("plain") << QString();
+    // The driver itself is reached, not a file data source named after the catalog.
+    QTest::newRow("catalog holding .dsn") << "Initial Catalog=shop.dsn;";
+    QTest::newRow("password holding .dsn and a semicolon") << "Password=\"Secret99.dsn;x\";";
+}
+
+void TestConnectionString::closedPortFailsAtOnce()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        QSKIP("The Qt ODBC driver is not installed");
+    QFETCH(QString, extra);
+    const quint16 port = closedPort();
+    QVERIFY(port != 0);
+    Connection connection;
+    connection.setConnectionString(sqlServerOn(port, extra));
+    QElapsedTimer timer;
+    timer.start();
     try {
         connection.open();
         QFAIL("connected to nothing");
     } catch (const DbError& e) {
-        QVERIFY(!e.message().isEmpty());
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(e.message().startsWith(
+                     QStringLiteral("Could not connect to the server \"127.0.0.1,%1\": ").arg(port)),
+                 qPrintable(e.message()));
+        // FreeTDS itself answered: the text was not taken for a file data source.
+        QVERIFY2(e.message().contains(QLatin1String("[FreeTDS]")), qPrintable(e.message()));
         QVERIFY2(!e.message().contains(QLatin1String("Secret99")), qPrintable(e.message()));
     }
     QVERIFY(!connection.connected());
