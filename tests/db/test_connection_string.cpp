@@ -1,11 +1,16 @@
+#include "db/command.h"
 #include "db/connection.h"
 #include "db/connection_string.h"
 #include "db/db_error.h"
+#include "db/odbc_statement.h"
+#include "db/statement.h"
+#include "fake_tds_server.h"
 #include "secret_strings.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -98,6 +103,12 @@ private slots:
     void silentServerFailsWithinTheConnectTimeout();
     void closedPortFailsAtOnce_data();
     void closedPortFailsAtOnce();
+    void sessionOpensWithRowCountsOn();
+    void statementsCarryTheCommandTimeout();
+    void silentStatementFailsWithinTheCommandTimeout_data();
+    void silentStatementFailsWithinTheCommandTimeout();
+    void rowCountsTheServerKeepsToItselfStayUnknown_data();
+    void rowCountsTheServerKeepsToItselfStayUnknown();
 };
 
 void TestConnectionString::resolvesGoodStrings_data()
@@ -562,6 +573,103 @@ void TestConnectionString::closedPortFailsAtOnce()
         QVERIFY2(!e.message().contains(QLatin1String("Secret99")), qPrintable(e.message()));
     }
     QVERIFY(!connection.connected());
+}
+
+void TestConnectionString::sessionOpensWithRowCountsOn()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        QSKIP("The Qt ODBC driver is not installed");
+    pw::test::FakeTdsServer server;
+    QVERIFY(server.port() != 0);
+    Connection connection;
+    connection.setConnectionString(sqlServerOn(server.port(), QStringLiteral("Connect Timeout=5;")));
+    connection.open();
+    QVERIFY(connection.connected());
+    QCOMPARE(server.batches().filter(QStringLiteral("SET NOCOUNT OFF")).size(), 1);
+}
+
+void TestConnectionString::statementsCarryTheCommandTimeout()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        QSKIP("The Qt ODBC driver is not installed");
+    pw::test::FakeTdsServer server;
+    for (const auto& [extra, seconds] :
+         {std::pair{QString(), 30}, std::pair{QStringLiteral("Command Timeout=7;"), 7}}) {
+        Connection connection;
+        connection.setConnectionString(
+            sqlServerOn(server.port(), QStringLiteral("Connect Timeout=5;") + extra));
+        connection.open();
+        QSqlQuery query(connection.database());
+        connection.prepare(query, QStringLiteral("UPDATE Invoices SET Status = 0"));
+        QCOMPARE(odbcQueryTimeout(query), std::optional<int>(seconds));
+        connection.close();
+    }
+}
+
+void TestConnectionString::silentStatementFailsWithinTheCommandTimeout_data()
+{
+    QTest::addColumn<bool>("cancelAnswered");
+    QTest::addColumn<int>("longest");
+    // The driver cancels the statement at the limit and waits as long again for the
+    // server to confirm; a server that says nothing more is then given up.
+    QTest::newRow("the server confirms the cancel") << true << 2000;
+    QTest::newRow("the server says nothing more") << false << 4000;
+}
+
+void TestConnectionString::silentStatementFailsWithinTheCommandTimeout()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        QSKIP("The Qt ODBC driver is not installed");
+    QFETCH(bool, cancelAnswered);
+    QFETCH(int, longest);
+    pw::test::FakeTdsServer server;
+    server.stayQuietOn(QStringLiteral("WAITFOR"), cancelAnswered);
+    Connection connection;
+    connection.setConnectionString(
+        sqlServerOn(server.port(), QStringLiteral("Connect Timeout=5;Command Timeout=2;")));
+    connection.open();
+    Parameters none;
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        runStatement(connection, QStringLiteral("WAITFOR DELAY '01:00:00'"), none, nullptr);
+        QFAIL("a statement the server never answered succeeded");
+    } catch (const DbError& e) {
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= 1750 && elapsed <= longest + 2000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(e.message().startsWith(
+                     QStringLiteral(
+                         "No answer from the server \"127.0.0.1,%1\" within 2 seconds (Command Timeout): ")
+                         .arg(server.port())),
+                 qPrintable(e.message()));
+        QVERIFY(!e.message().contains(QLatin1String("Secret99")));
+    }
+}
+
+void TestConnectionString::rowCountsTheServerKeepsToItselfStayUnknown_data()
+{
+    QTest::addColumn<int>("reported");
+    QTest::addColumn<std::optional<int>>("expected");
+    QTest::newRow("three rows") << 3 << std::optional<int>(3);
+    QTest::newRow("no row") << 0 << std::optional<int>(0);
+    QTest::newRow("not said (NOCOUNT)") << -1 << std::optional<int>();
+}
+
+void TestConnectionString::rowCountsTheServerKeepsToItselfStayUnknown()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        QSKIP("The Qt ODBC driver is not installed");
+    QFETCH(int, reported);
+    QFETCH(std::optional<int>, expected);
+    pw::test::FakeTdsServer server;
+    server.countRows(QStringLiteral("UPDATE"), reported);
+    Connection connection;
+    connection.setConnectionString(sqlServerOn(server.port(), QStringLiteral("Connect Timeout=5;")));
+    connection.open();
+    Command command(&connection);
+    command.setCommandText(QStringLiteral("UPDATE Invoices SET TimeStampCooked = NULL WHERE InvoiceNum = 7"));
+    QCOMPARE(command.execute(), expected);
+    QCOMPARE(adoRowCount(command.execute()), expected.value_or(-1));
 }
 
 QTEST_GUILESS_MAIN(TestConnectionString)
