@@ -10,11 +10,39 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace pw::platform;
 
 namespace {
 const QString orvoKey = QStringLiteral("\\Software\\Zenquil\\Orvo");
+const QString stringValue = QStringLiteral("Msde-ConnectionString");
+
+// Writes the profile file as a person would, in a fresh folder.
+QString writeProfile(const QTemporaryDir& dir, const QByteArray& text)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("Zenquil"));
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Zenquil/Orvo.conf"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
 }
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+} // namespace
 
 class TestPlatform : public QObject
 {
@@ -24,6 +52,12 @@ private slots:
     void registryKeepsValuesInOneFilePerKey();
     void registryMissingValues();
     void registryReadsTheProfileTheDemoWrites();
+    void registryReadsHandWrittenProfiles_data();
+    void registryReadsHandWrittenProfiles();
+    void registryWritesOnlyItsOwnLine();
+    void registryKeepsThePasswordFromOthers_data();
+    void registryKeepsThePasswordFromOthers();
+    void registryRefusesAValueALineCannotHold();
     void registryUnopenableFolder();
     void servicesSwapAndComeBack();
     void virtualKeys_data();
@@ -85,6 +119,108 @@ void TestPlatform::registryReadsTheProfileTheDemoWrites()
              std::optional<QString>(
                  QStringLiteral("Provider=SQLite;Data Source=/home/cook/.local/share/platewatch/demo.db")));
     QCOMPARE(registry.readBool(orvoKey, QStringLiteral("Msde-Failed")), std::optional<bool>(false));
+}
+
+void TestPlatform::registryReadsHandWrittenProfiles_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("value");
+    const QString named = QStringLiteral("Provider=SQLOLEDB.1;User ID=orvo;Password=se;cr\"et;Initial "
+                                         "Catalog=bbSql;Data Source=127.0.0.1\\SQLEXPRESS;");
+    QTest::newRow("in quotes, named instance")
+        << QByteArray("Msde-ConnectionString=\"") + named.toUtf8() + "\"" << named;
+    QTest::newRow("without quotes, named instance")
+        << QByteArray("Msde-ConnectionString=") + named.toUtf8() << named;
+    QTest::newRow("blanks around") << QByteArray("  Msde-ConnectionString =  \"") + named.toUtf8() + "\"  "
+                                   << named;
+    QTest::newRow("UNC path") << QByteArray(
+                                     "Msde-ConnectionString=Provider=SQLite;Data Source=\\\\shop\\orvo.db")
+                              << QStringLiteral("Provider=SQLite;Data Source=\\\\shop\\orvo.db");
+    QTest::newRow("quotes of its own")
+        << QByteArray("Msde-ConnectionString=\"Password=\"k;v\";Data Source=a\"")
+        << QStringLiteral("Password=\"k;v\";Data Source=a");
+    QTest::newRow("Windows line ends")
+        << QByteArray("Msde-ConnectionString=\"a;b\\c\"\r") << QStringLiteral("a;b\\c");
+}
+
+void TestPlatform::registryReadsHandWrittenProfiles()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString path = writeProfile(dir, "; kitchen profile\n[General]\n" + line + "\nMsde-Failed=1\n");
+    SettingsRegistry registry(dir.path());
+    QCOMPARE(registry.readString(orvoKey, stringValue), std::optional<QString>(value));
+    QCOMPARE(registry.readBool(orvoKey, QStringLiteral("Msde-Failed")), std::optional<bool>(true));
+
+    // What was read, written back, comes out the same.
+    QVERIFY(registry.writeString(orvoKey, stringValue, *registry.readString(orvoKey, stringValue)));
+    QCOMPARE(SettingsRegistry(dir.path()).readString(orvoKey, stringValue), std::optional<QString>(value));
+    QVERIFY(contents(path).startsWith("; kitchen profile\n[General]\n"));
+    QVERIFY(contents(path).endsWith("\nMsde-Failed=1\n"));
+}
+
+void TestPlatform::registryWritesOnlyItsOwnLine()
+{
+    QTemporaryDir dir;
+    const QString path = writeProfile(dir, "# written by hand\n"
+                                           "[General]\n"
+                                           "Other=\"x;y\\z\"\n"
+                                           "Msde-Failed=0\n"
+                                           "\n"
+                                           "[Printers]\n"
+                                           "Msde-Failed=7\n");
+    SettingsRegistry registry(dir.path());
+    QVERIFY(registry.writeBool(orvoKey, QStringLiteral("Msde-Failed"), true));
+    QVERIFY(
+        registry.writeString(orvoKey, stringValue, QStringLiteral("Provider=SQLite;Data Source=/a b.db")));
+    QCOMPARE(contents(path), QByteArray("# written by hand\n"
+                                        "[General]\n"
+                                        "Other=\"x;y\\z\"\n"
+                                        "Msde-Failed=1\n"
+                                        "Msde-ConnectionString=\"Provider=SQLite;Data Source=/a b.db\"\n"
+                                        "\n"
+                                        "[Printers]\n"
+                                        "Msde-Failed=7\n"));
+    // Values of another section are not the profile's.
+    QCOMPARE(registry.readBool(orvoKey, QStringLiteral("Msde-Failed")), std::optional<bool>(true));
+}
+
+void TestPlatform::registryKeepsThePasswordFromOthers_data()
+{
+    QTest::addColumn<int>("before"); // 0: no file yet
+    QTest::addColumn<int>("after");
+    QTest::newRow("a new profile") << 0 << 0600;
+    QTest::newRow("one every user could read") << 0644 << 0600;
+    QTest::newRow("one shared with the kitchen group") << 0660 << 0660;
+    QTest::newRow("one every user could write") << 0666 << 0660;
+}
+
+void TestPlatform::registryKeepsThePasswordFromOthers()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QTemporaryDir dir;
+    SettingsRegistry registry(dir.path());
+    const QString path = registry.location(orvoKey);
+    if (before != 0) {
+        writeProfile(dir, "[General]\nMsde-Failed=0\n");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(before)) == 0);
+    }
+    QVERIFY(registry.openKey(orvoKey, true));
+    QVERIFY(registry.writeString(orvoKey, stringValue, QStringLiteral("Password=kvw")));
+    QCOMPARE(int(modeOf(path)), after);
+    QVERIFY(registry.writeBool(orvoKey, QStringLiteral("Msde-Failed"), true));
+    QCOMPARE(int(modeOf(path)), after);
+}
+
+void TestPlatform::registryRefusesAValueALineCannotHold()
+{
+    QTemporaryDir dir;
+    SettingsRegistry registry(dir.path());
+    QVERIFY(registry.writeString(orvoKey, stringValue, QStringLiteral("kept")));
+    QVERIFY(!registry.writeString(orvoKey, stringValue, QStringLiteral("Password=a\nMsde-Failed=0")));
+    QCOMPARE(registry.readString(orvoKey, stringValue), std::optional<QString>(QStringLiteral("kept")));
 }
 
 void TestPlatform::registryUnopenableFolder()

@@ -14,7 +14,10 @@ std::unique_ptr<PainterPrintJob> PainterPrintJob::start(std::unique_ptr<QPrinter
     return job;
 }
 
-bool PainterPrintJob::begin() { return m_painter.begin(m_printer.get()); }
+bool PainterPrintJob::begin()
+{
+    return m_painter.begin(m_printer.get());
+}
 
 PainterPrintJob::~PainterPrintJob()
 {
@@ -38,9 +41,15 @@ PrinterGeometry PainterPrintJob::geometry() const
     return g;
 }
 
-void PainterPrintJob::setFont(const QFont& font) { m_painter.setFont(font); }
+void PainterPrintJob::setFont(const QFont& font)
+{
+    m_painter.setFont(font);
+}
 
-QFont PainterPrintJob::font() const { return m_painter.font(); }
+QFont PainterPrintJob::font() const
+{
+    return m_painter.font();
+}
 
 TextMetrics PainterPrintJob::textMetrics() const
 {
@@ -77,7 +86,10 @@ void PainterPrintJob::drawBox(const QRect& box, int penWidth, int greyShade)
     m_painter.restore();
 }
 
-void PainterPrintJob::newPage() { m_printer->newPage(); }
+void PainterPrintJob::newPage()
+{
+    m_printer->newPage();
+}
 
 bool PainterPrintJob::finish()
 {

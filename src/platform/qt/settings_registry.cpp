@@ -1,5 +1,7 @@
 #include "platform/qt/settings_registry.h"
 
+#include "platform/qt/ini_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -37,8 +39,8 @@ QString SettingsRegistry::location(const QString& keyPath) const
 {
 #ifdef Q_OS_WIN
     if (m_folder.isEmpty())
-        return QStringLiteral("HKEY_LOCAL_MACHINE") + (keyPath.startsWith(QLatin1Char('\\')) ? keyPath
-                                                                                             : QLatin1Char('\\') + keyPath);
+        return QStringLiteral("HKEY_LOCAL_MACHINE") +
+               (keyPath.startsWith(QLatin1Char('\\')) ? keyPath : QLatin1Char('\\') + keyPath);
 #endif
     const QStringList parts = keyParts(keyPath);
     if (parts.isEmpty())
@@ -46,9 +48,9 @@ QString SettingsRegistry::location(const QString& keyPath) const
     return QDir(m_folder).filePath(parts.join(QLatin1Char('/')) + QStringLiteral(".conf"));
 }
 
-static QSettings::Format formatFor(const QString& location)
+static bool isNative(const QString& location)
 {
-    return location.startsWith(QLatin1String("HKEY_")) ? QSettings::NativeFormat : QSettings::IniFormat;
+    return location.startsWith(QLatin1String("HKEY_"));
 }
 
 bool SettingsRegistry::openKey(const QString& keyPath, bool create)
@@ -56,9 +58,11 @@ bool SettingsRegistry::openKey(const QString& keyPath, bool create)
     const QString where = location(keyPath);
     if (where.isEmpty())
         return false;
-    if (formatFor(where) == QSettings::NativeFormat) {
+    if (isNative(where)) {
+        // A key this account may read but not write (HKEY_LOCAL_MACHINE without
+        // administrator rights) is not open: what the profile writes would be lost.
         QSettings settings(where, QSettings::NativeFormat);
-        return settings.status() == QSettings::NoError && (create || settings.isWritable());
+        return settings.status() == QSettings::NoError && settings.isWritable();
     }
     QFileInfo file(where);
     if (file.exists())
@@ -73,11 +77,7 @@ bool SettingsRegistry::openKey(const QString& keyPath, bool create)
 
 bool SettingsRegistry::valueExists(const QString& keyPath, const QString& name) const
 {
-    const QString where = location(keyPath);
-    if (where.isEmpty())
-        return false;
-    QSettings settings(where, formatFor(where));
-    return settings.contains(name);
+    return readString(keyPath, name).has_value();
 }
 
 std::optional<QString> SettingsRegistry::readString(const QString& keyPath, const QString& name) const
@@ -85,10 +85,16 @@ std::optional<QString> SettingsRegistry::readString(const QString& keyPath, cons
     const QString where = location(keyPath);
     if (where.isEmpty())
         return std::nullopt;
-    QSettings settings(where, formatFor(where));
-    if (!settings.contains(name))
+    if (isNative(where)) {
+        QSettings settings(where, QSettings::NativeFormat);
+        if (!settings.contains(name))
+            return std::nullopt;
+        return settings.value(name).toString();
+    }
+    IniFile file(where);
+    if (!file.load())
         return std::nullopt;
-    return settings.value(name).toString();
+    return file.value(name);
 }
 
 bool SettingsRegistry::writeString(const QString& keyPath, const QString& name, const QString& value)
@@ -96,10 +102,14 @@ bool SettingsRegistry::writeString(const QString& keyPath, const QString& name, 
     const QString where = location(keyPath);
     if (where.isEmpty())
         return false;
-    QSettings settings(where, formatFor(where));
-    settings.setValue(name, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (isNative(where)) {
+        QSettings settings(where, QSettings::NativeFormat);
+        settings.setValue(name, value);
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    }
+    IniFile file(where);
+    return file.load() && file.setString(name, value) && file.save();
 }
 
 std::optional<bool> SettingsRegistry::readBool(const QString& keyPath, const QString& name) const
@@ -107,10 +117,20 @@ std::optional<bool> SettingsRegistry::readBool(const QString& keyPath, const QSt
     const QString where = location(keyPath);
     if (where.isEmpty())
         return std::nullopt;
-    QSettings settings(where, formatFor(where));
-    if (!settings.contains(name))
+    std::optional<QString> text;
+    if (isNative(where)) {
+        QSettings settings(where, QSettings::NativeFormat);
+        if (settings.contains(name))
+            text = settings.value(name).toString();
+    } else {
+        IniFile file(where);
+        if (file.load())
+            text = file.value(name);
+    }
+    if (!text)
         return std::nullopt;
-    return settings.value(name).toInt() != 0;
+    const QString flag = text->trimmed();
+    return flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || flag.toInt() != 0;
 }
 
 bool SettingsRegistry::writeBool(const QString& keyPath, const QString& name, bool value)
@@ -118,10 +138,14 @@ bool SettingsRegistry::writeBool(const QString& keyPath, const QString& name, bo
     const QString where = location(keyPath);
     if (where.isEmpty())
         return false;
-    QSettings settings(where, formatFor(where));
-    settings.setValue(name, value ? 1 : 0);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (isNative(where)) {
+        QSettings settings(where, QSettings::NativeFormat);
+        settings.setValue(name, value ? 1 : 0);
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    }
+    IniFile file(where);
+    return file.load() && file.setNumber(name, value ? 1 : 0) && file.save();
 }
 
 } // namespace pw::platform

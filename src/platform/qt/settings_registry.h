@@ -4,9 +4,10 @@
 
 namespace pw::platform {
 
-// The registry on Qt settings: on Windows the key under HKEY_LOCAL_MACHINE;
-// elsewhere one settings file per key under a system-wide folder
-// ("\Software\Zenquil\Orvo" is <folder>/Zenquil/Orvo.conf).
+// The registry: on Windows the key under HKEY_LOCAL_MACHINE (through Qt settings);
+// elsewhere one INI file per key under a system-wide folder ("\Software\Zenquil\Orvo"
+// is <folder>/Zenquil/Orvo.conf), read and written by IniFile so that a hand-written
+// value reads back exactly.
 class SettingsRegistry final : public Registry
 {
 public:
