@@ -134,8 +134,12 @@ void TZqAdoConnection::SaveConnectionString(const QString& text)
 {
     BuildValueNames();
     pw::platform::Registry& registry = pw::platform::registry();
-    if (registry.openKey(FRegistryName.KeyPath, true))
-        registry.writeString(FRegistryName.KeyPath, FRegistryName.ConnectionStringValue, text);
+    if (!registry.openKey(FRegistryName.KeyPath, true))
+        return;
+    // The stored string offered and confirmed unchanged is left as it was written.
+    if (registry.readString(FRegistryName.KeyPath, FRegistryName.ConnectionStringValue) == text)
+        return;
+    registry.writeString(FRegistryName.KeyPath, FRegistryName.ConnectionStringValue, text);
 }
 
 bool TZqAdoConnection::LastAttemptFailed()

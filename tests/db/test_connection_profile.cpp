@@ -1,11 +1,16 @@
 #include "db/connection_dialog.h"
+#include "db/connection_string.h"
 #include "db/dm_orvo.h"
 #include "db/zq_ado_connection.h"
 #include "errors/exception.h"
 #include "errors/message_dialog.h"
+#include "platform/platform.h"
+#include "platform/qt/settings_registry.h"
 #include "platform_doubles.h"
+#include "secret_strings.h"
 #include "test_database.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,6 +50,56 @@ pw::platform::ScriptedModalRunner::Action pointAt(const QString& file, QString* 
     };
 }
 
+// Not an error of the program: the end of the process, as when it is killed.
+struct ProcessKilled
+{
+};
+
+// The registry of a process that is killed as soon as it has marked its attempt
+// to connect: what was written by then stays, nothing after it happens.
+class DyingRegistry final : public pw::platform::Registry
+{
+public:
+    explicit DyingRegistry(pw::platform::Registry& real) : m_real(real) {}
+    bool killed = false;
+
+    bool openKey(const QString& keyPath, bool create) override
+    {
+        return alive() && m_real.openKey(keyPath, create);
+    }
+    bool valueExists(const QString& keyPath, const QString& name) const override
+    {
+        return m_real.valueExists(keyPath, name);
+    }
+    std::optional<QString> readString(const QString& keyPath, const QString& name) const override
+    {
+        return m_real.readString(keyPath, name);
+    }
+    bool writeString(const QString& keyPath, const QString& name, const QString& value) override
+    {
+        return alive() && m_real.writeString(keyPath, name, value);
+    }
+    std::optional<bool> readBool(const QString& keyPath, const QString& name) const override
+    {
+        return m_real.readBool(keyPath, name);
+    }
+    bool writeBool(const QString& keyPath, const QString& name, bool value) override
+    {
+        const bool written = alive() && m_real.writeBool(keyPath, name, value);
+        killed = true;
+        return written;
+    }
+
+private:
+    bool alive() const
+    {
+        if (killed)
+            throw ProcessKilled{};
+        return true;
+    }
+    pw::platform::Registry& m_real;
+};
+
 } // namespace
 
 class TestConnectionProfile : public QObject
@@ -57,7 +112,12 @@ private slots:
     void firstStartOffersTheDefaultAndStoresTheChoice();
     void cancellingTheDialogStoresTheOfferedString();
     void failedOpenIsReportedWithoutThePasswordAndOfferedAgain();
+    void unopenableRegistryKeyIsTheReason_data();
     void unopenableRegistryKeyIsTheReason();
+    void killedStartIsRememberedAsFailed();
+    void handWrittenProfileIsNeverRewrittenUnchanged();
+    void generatedStringsNeverShowThePassword();
+    void dialogTakesTypedKeys();
     void builtInProfiles_data();
     void builtInProfiles();
     void unknownProfileTouchesNothing();
@@ -206,9 +266,22 @@ void TestConnectionProfile::failedOpenIsReportedWithoutThePasswordAndOfferedAgai
     QCOMPARE(doubles.modal.shown.size(), 3);
 }
 
+void TestConnectionProfile::unopenableRegistryKeyIsTheReason_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("no profile yet") << false;
+    // A key that can be read but not written (HKEY_LOCAL_MACHINE for an account
+    // without administrator rights) is not open either: nothing chosen is lost silently.
+    QTest::newRow("a stored profile that cannot be written") << true;
+}
+
 void TestConnectionProfile::unopenableRegistryKeyIsTheReason()
 {
+    QFETCH(bool, stored);
     pw::test::PlatformDoubles doubles;
+    pw::test::TestDatabase database;
+    if (stored)
+        doubles.registry.writeString(kKey, kStringValue, sqliteString(database.file()));
     doubles.registry.setBlocked(true);
     TdmOrvo dm;
     dm.SetConnected();
@@ -347,6 +420,144 @@ void TestConnectionProfile::dialogTestsWithoutClosing()
     QVERIFY(doubles.modal.shown[1].text.contains(missing));
     QCOMPARE(doubles.modal.shown[2].kind, QStringLiteral("Information"));
     QCOMPARE(doubles.modal.shown[2].text, QStringLiteral("Test connection succeeded."));
+}
+
+void TestConnectionProfile::killedStartIsRememberedAsFailed()
+{
+    pw::test::PlatformDoubles doubles;
+    pw::test::TestDatabase database;
+    const QString stored = sqliteString(database.file());
+    doubles.registry.writeString(kKey, kStringValue, stored);
+    doubles.registry.writeBool(kKey, kFailedValue, false);
+    {
+        // The process dies at the first moment of the attempt that may take long.
+        DyingRegistry dying(doubles.registry);
+        pw::platform::setRegistry(&dying);
+        TdmOrvo dm;
+        dm.SetConnected();
+        pw::platform::setRegistry(&doubles.registry);
+        QVERIFY(dying.killed);
+    }
+    QCOMPARE(doubles.registry.value(kKey, kFailedValue).toInt(), 1);
+    doubles.modal.shown.clear();
+
+    // The next start says the last attempt failed and offers the stored string.
+    QString offered;
+    doubles.modal.answer(mrOk);
+    doubles.modal.answerWith(pointAt(database.file(), &offered));
+    TdmOrvo next;
+    next.SetConnected();
+    QVERIFY(next.IsConnected());
+    QCOMPARE(doubles.modal.shown.first().text, kLastAttemptMessage);
+    QCOMPARE(offered, stored);
+    QCOMPARE(doubles.registry.value(kKey, kFailedValue).toInt(), 0);
+}
+
+void TestConnectionProfile::handWrittenProfileIsNeverRewrittenUnchanged()
+{
+    pw::test::PlatformDoubles doubles;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Zenquil")));
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Zenquil/Orvo.conf"));
+    // Written by hand as the README shows it, without quotes, a named instance and a
+    // password with a backslash; the last start failed.
+    const QByteArray line = "Msde-ConnectionString=Provider=SQLOLEDB.1;User ID=orvo;Password=k\\vw;"
+                            "Initial Catalog=bbSql;Data Source=127.0.0.1\\SQLEXPRESS,1;Connect Timeout=1";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + line + "\nMsde-Failed=1\n");
+    }
+    pw::platform::SettingsRegistry profile(dir.path());
+    pw::platform::setRegistry(&profile);
+    QString offered;
+    doubles.modal.answer(mrOk);
+    doubles.modal.answerWith([&offered](QDialog& dialog) {
+        offered = dynamic_cast<TConnectionDialog&>(dialog).ConnectionString();
+        return int(QDialog::Rejected);
+    });
+    TdmOrvo dm;
+    dm.SetConnected();
+    pw::platform::setRegistry(&doubles.registry);
+
+    QCOMPARE(offered, QString::fromUtf8(line.mid(line.indexOf('=') + 1)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    QVERIFY2(after.startsWith("[General]\n" + line + "\n"), after.constData());
+    QVERIFY2(after.contains("\nMsde-Failed=1\n"), after.constData());
+    // The report shows the server as written and hides the password.
+    QVERIFY(!dm.IsConnected());
+    QVERIFY2(doubles.modal.last().text.contains(QStringLiteral("127.0.0.1\\SQLEXPRESS,1")),
+             qPrintable(doubles.modal.last().text));
+    QVERIFY(!doubles.modal.last().text.contains(QStringLiteral("k\\vw")));
+}
+
+void TestConnectionProfile::generatedStringsNeverShowThePassword()
+{
+    pw::test::PlatformDoubles doubles;
+    pw::test::SecretStringGenerator generator(7);
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    for (int i = 0; i < 60; ++i) {
+        const pw::test::SecretString made = generator.next();
+        const QStringList runs = pw::test::SecretStringGenerator::digitRuns(made.password);
+        auto shows = [&runs](const QString& text) {
+            return std::any_of(runs.cbegin(), runs.cend(),
+                               [&text](const QString& run) { return text.contains(run); });
+        };
+        // The start-up report.
+        doubles.registry.writeString(kKey, kStringValue, made.text);
+        doubles.registry.writeBool(kKey, kFailedValue, false);
+        doubles.modal.shown.clear();
+        TdmOrvo dm;
+        dm.SetConnected();
+        QVERIFY(!dm.IsConnected());
+        QCOMPARE(doubles.modal.shown.size(), 1);
+        QVERIFY2(!shows(doubles.modal.last().text),
+                 qPrintable(made.text + "  ->  " + doubles.modal.last().text));
+        // The dialog's connection-string box, what the dialog tells the modal runner,
+        // and its "Test Connection" failure.
+        doubles.modal.shown.clear();
+        doubles.modal.answerWith([&](QDialog& dialog) {
+            auto& connection = dynamic_cast<TConnectionDialog&>(dialog);
+            const QString box = connection.memConnectionString->toPlainText();
+            if (box.contains(digit))
+                QTest::qFail(qPrintable(made.text + "  ->  " + box), __FILE__, __LINE__);
+            connection.btnTest->click();
+            return int(QDialog::Rejected);
+        });
+        EditConnectionString(made.text);
+        QCOMPARE(doubles.modal.shown.size(), 2);
+        QVERIFY2(!doubles.modal.shown[0].text.contains(digit), qPrintable(doubles.modal.shown[0].text));
+        QVERIFY2(!shows(doubles.modal.shown[1].text),
+                 qPrintable(made.text + "  ->  " + doubles.modal.shown[1].text));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestConnectionProfile::dialogTakesTypedKeys()
+{
+    pw::test::PlatformDoubles doubles;
+    TConnectionDialog dialog(kOrvoDefault);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.edPassword->setFocus();
+    dialog.edPassword->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("{se;cret}"));
+    QCOMPARE(dialog.edPassword->text(), QStringLiteral("{se;cret}"));
+    QCOMPARE(dialog.edPassword->echoMode(), QLineEdit::Password);
+    // The braces are part of the password and stay so.
+    QCOMPARE(pw::db::resolveConnectionString(dialog.ConnectionString()).password,
+             QStringLiteral("{se;cret}"));
+    QVERIFY(!dialog.memConnectionString->toPlainText().contains(QStringLiteral("cret")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // A stored braced password shows without the braces that only hold it together.
+    TConnectionDialog again(dialog.ConnectionString());
+    QCOMPARE(again.edPassword->text(), QStringLiteral("{se;cret}"));
+    TConnectionDialog braced(QStringLiteral("Provider=SQLOLEDB.1;Password={se;cret};Data Source=db1"));
+    QCOMPARE(braced.edPassword->text(), QStringLiteral("se;cret"));
 }
 
 QTEST_MAIN(TestConnectionProfile)
