@@ -4,6 +4,7 @@
 #include "db/generic_db.h"
 #include "errors/exception_handler.h"
 #include "errors/guarded_application.h"
+#include "errors/message_dialog.h"
 #include "kitchen/kitchen_labels.h"
 #include "kitchen/main_form.h"
 #include "platform/platform.h"
@@ -131,15 +132,23 @@ int StartExitCode(StartOutcome outcome)
     return outcome == StartOutcome::NotConnected ? 1 : 0;
 }
 
+bool AnotherCopyRunning(const platform::SingleInstance::Claim& claim)
+{
+    if (claim.outcome == platform::SingleInstance::Outcome::Failed)
+        ShowErrorMsg(QStringLiteral("Cannot check whether another copy of the program is running\rReason: ") +
+                     claim.reason);
+    return claim.outcome == platform::SingleInstance::Outcome::OtherRunning;
+}
+
 int runProgram(int argc, char** argv)
 {
     // As the program's unit initialisation: the one-copy claim comes before anything else.
-    const bool anotherCopyRunning =
-        !platform::singleInstance().claim(ProgramFileName(argc > 0 ? argv[0] : nullptr));
+    const platform::SingleInstance::Claim claim =
+        platform::singleInstance().claim(ProgramFileName(argc > 0 ? argv[0] : nullptr));
     errors::GuardedApplication app(argc, argv);
     TProgram program;
     try {
-        const StartOutcome outcome = program.Start(anotherCopyRunning);
+        const StartOutcome outcome = program.Start(AnotherCopyRunning(claim));
         if (outcome != StartOutcome::Ready)
             return StartExitCode(outcome);
     } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/single_instance.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +71,10 @@ QString ProgramFileName(const char* argv0);
 // brings the screen back; ending on purpose (no till chosen, another copy
 // running) is a clean end like quitting with keypad 0.
 int StartExitCode(StartOutcome outcome);
+
+// Whether the one-copy claim found another copy running. A claim that could not be
+// made at all is reported with its reason, and this copy carries on as the only one.
+bool AnotherCopyRunning(const platform::SingleInstance::Claim& claim);
 
 // Brings the program from nothing to its running main window; the exit code.
 int runProgram(int argc, char** argv);

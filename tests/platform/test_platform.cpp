@@ -1,16 +1,24 @@
 #include "platform/platform.h"
 #include "platform/qt/settings_registry.h"
 #include "platform/virtual_keys.h"
+#ifdef Q_OS_LINUX
+#include "platform/linux/flock_instance.h"
+#endif
 
 #include "platform_doubles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pw::platform;
 
@@ -59,6 +67,9 @@ private slots:
     void registryKeepsThePasswordFromOthers();
     void registryRefusesAValueALineCannotHold();
     void registryUnopenableFolder();
+    void oneCopyAtATime();
+    void lockOfAKilledCopyIsGone();
+    void lockThatCannotBeTakenSaysWhy();
     void servicesSwapAndComeBack();
     void virtualKeys_data();
     void virtualKeys();
@@ -237,6 +248,82 @@ void TestPlatform::registryUnopenableFolder()
     QVERIFY(!registry.writeString(orvoKey, QStringLiteral("Msde-ConnectionString"), QStringLiteral("x")));
     QVERIFY(!registry.writeBool(orvoKey, QStringLiteral("Msde-Failed"), true));
     QCOMPARE(registry.readString(orvoKey, QStringLiteral("Msde-ConnectionString")), std::optional<QString>());
+}
+
+void TestPlatform::oneCopyAtATime()
+{
+#ifdef Q_OS_LINUX
+    using Outcome = SingleInstance::Outcome;
+    QTemporaryDir dir;
+    {
+        FlockInstance first(dir.path());
+        QCOMPARE(first.claim(QStringLiteral("platewatch")).outcome, Outcome::Claimed);
+        // Every kitchen account can open the lock file.
+        QCOMPARE(int(modeOf(first.lockFile(QStringLiteral("platewatch")))), 0644);
+        FlockInstance second(dir.path());
+        QCOMPARE(second.claim(QStringLiteral("platewatch")).outcome, Outcome::OtherRunning);
+        QCOMPARE(FlockInstance(dir.path()).claim(QStringLiteral("other")).outcome, Outcome::Claimed);
+    }
+    // The first copy has ended: the file is still there, the lock is not.
+    QVERIFY(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("platewatch.lock"))));
+    QCOMPARE(FlockInstance(dir.path()).claim(QStringLiteral("platewatch")).outcome, Outcome::Claimed);
+#else
+    QSKIP("The lock file is the Linux form of the claim");
+#endif
+}
+
+void TestPlatform::lockOfAKilledCopyIsGone()
+{
+#ifdef Q_OS_LINUX
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        QSKIP("flock(1) is not installed");
+    QTemporaryDir dir;
+    FlockInstance probe(dir.path());
+    const QString file = probe.lockFile(QStringLiteral("platewatch"));
+    // Another process, of another account where the test may make one, holds the lock and is killed.
+    QFile(file).open(QIODevice::WriteOnly);
+    if (::geteuid() == 0)
+        QVERIFY(::chown(QFile::encodeName(file).constData(), 65534, 65534) == 0);
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
+    // The shell opens the file, locks it, and becomes the sleeping holder itself,
+    // so that killing it ends the only process that holds the file open.
+    QProcess holder;
+    holder.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("exec 9<\"$0\" && %1 --shared 9 && exec sleep 30").arg(flock), file});
+    QVERIFY(holder.waitForStarted(5000));
+    QElapsedTimer held;
+    held.start();
+    while (FlockInstance(dir.path()).claim(QStringLiteral("platewatch")).outcome !=
+               SingleInstance::Outcome::OtherRunning &&
+           held.elapsed() < 5000)
+        QThread::msleep(20);
+    QCOMPARE(FlockInstance(dir.path()).claim(QStringLiteral("platewatch")).outcome,
+             SingleInstance::Outcome::OtherRunning);
+    holder.kill();
+    QVERIFY(holder.waitForFinished(5000));
+    QCOMPARE(probe.claim(QStringLiteral("platewatch")).outcome, SingleInstance::Outcome::Claimed);
+#else
+    QSKIP("The lock file is the Linux form of the claim");
+#endif
+}
+
+void TestPlatform::lockThatCannotBeTakenSaysWhy()
+{
+#ifdef Q_OS_LINUX
+    QTemporaryDir dir;
+    const QString blocker = QDir(dir.path()).filePath(QStringLiteral("file"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    FlockInstance instance(blocker);
+    const SingleInstance::Claim claim = instance.claim(QStringLiteral("platewatch"));
+    QCOMPARE(claim.outcome, SingleInstance::Outcome::Failed);
+    QCOMPARE(
+        claim.reason,
+        QStringLiteral("The lock file %1/platewatch.lock cannot be opened: Not a directory").arg(blocker));
+#else
+    QSKIP("The lock file is the Linux form of the claim");
+#endif
 }
 
 void TestPlatform::servicesSwapAndComeBack()

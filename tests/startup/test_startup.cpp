@@ -65,6 +65,8 @@ private slots:
     void endsQuietlyWithoutATill();
     void endsAfterTheReportWithoutAConnection();
     void programFileName();
+    void oneCopyClaim_data();
+    void oneCopyClaim();
     void splashScreen();
 };
 
@@ -210,6 +212,41 @@ void TestStartup::endsAfterTheReportWithoutAConnection()
     QVERIFY(!GenericDB);
     QVERIFY(!frmMain);
     QVERIFY(!frmSplashScreen);
+}
+
+void TestStartup::oneCopyClaim_data()
+{
+    using Outcome = pw::platform::SingleInstance::Outcome;
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("anotherCopy");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the only copy") << int(Outcome::Claimed) << false << QString();
+    QTest::newRow("a copy runs already") << int(Outcome::OtherRunning) << true << QString();
+    QTest::newRow("no claim could be made")
+        << int(Outcome::Failed) << false
+        << "Cannot check whether another copy of the program is running\rReason: The lock file "
+           "/tmp/platewatch.lock cannot be opened: Permission denied";
+}
+
+void TestStartup::oneCopyClaim()
+{
+    QFETCH(int, outcome);
+    QFETCH(bool, anotherCopy);
+    QFETCH(QString, shown);
+    pw::test::PlatformDoubles doubles;
+    const pw::platform::SingleInstance::Claim claim{
+        static_cast<pw::platform::SingleInstance::Outcome>(outcome),
+        outcome == int(pw::platform::SingleInstance::Outcome::Failed)
+            ? QStringLiteral("The lock file /tmp/platewatch.lock cannot be opened: Permission denied")
+            : QString()};
+    QCOMPARE(pw::startup::AnotherCopyRunning(claim), anotherCopy);
+    if (shown.isEmpty()) {
+        QVERIFY(doubles.modal.shown.isEmpty());
+    } else {
+        QCOMPARE(doubles.modal.shown.size(), 1);
+        QCOMPARE(doubles.modal.last().kind, QStringLiteral("Error"));
+        QCOMPARE(doubles.modal.last().text, shown);
+    }
 }
 
 void TestStartup::programFileName()

@@ -2,15 +2,17 @@
 
 #include "platform/single_instance.h"
 
+#include <QStringList>
+
 namespace pw::platform {
 
 class FakeSingleInstance final : public SingleInstance
 {
 public:
-    bool otherRunning = false;
+    Claim answer; // what claim() says
     QStringList activated;
 
-    bool claim(const QString&) override { return !otherRunning; }
+    Claim claim(const QString&) override { return answer; }
     bool activateOther(const QString& windowTitle) override
     {
         activated.append(windowTitle);

@@ -1,17 +1,14 @@
 #include "platform/real_services.h"
 
+#include "platform/linux/flock_instance.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHostInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
 #include <QNetworkInterface>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QSysInfo>
 
-#include <memory>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
@@ -22,7 +19,10 @@ namespace {
 class LinuxSystemInfo final : public SystemInfo
 {
 public:
-    QString computerName() const override { return QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0); }
+    QString computerName() const override
+    {
+        return QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0);
+    }
 
     QString loginName() const override
     {
@@ -39,7 +39,9 @@ public:
     {
         if (!isLocalRoot(rootPath))
             return std::nullopt;
-        struct statvfs info {};
+        struct statvfs info
+        {
+        };
         if (statvfs("/", &info) != 0)
             return std::nullopt;
         return static_cast<std::uint32_t>(info.f_fsid);
@@ -78,7 +80,9 @@ public:
     MemoryStatus memory() const override
     {
         MemoryStatus status;
-        struct sysinfo info {};
+        struct sysinfo info
+        {
+        };
         if (sysinfo(&info) != 0)
             return status;
         const std::uint64_t unit = info.mem_unit;
@@ -116,26 +120,6 @@ private:
     }
 };
 
-// A lock file claims the name; a local server in the running copy answers
-// "activate" requests from later copies.
-class LockFileInstance final : public SingleInstance
-{
-public:
-    bool claim(const QString& programName) override
-    {
-        const QString base = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                 .filePath(programName + QStringLiteral(".lock"));
-        m_lock = std::make_unique<QLockFile>(base);
-        m_lock->setStaleLockTime(0);
-        return m_lock->tryLock(0);
-    }
-
-    bool activateOther(const QString&) override { return false; }
-
-private:
-    std::unique_ptr<QLockFile> m_lock;
-};
-
 } // namespace
 
 SystemInfo& systemInfo()
@@ -146,7 +130,7 @@ SystemInfo& systemInfo()
 
 SingleInstance& singleInstance()
 {
-    static LockFileInstance instance;
+    static FlockInstance instance;
     return instance;
 }
 

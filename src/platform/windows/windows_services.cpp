@@ -193,18 +193,27 @@ public:
             CloseHandle(m_mutex);
     }
 
-    bool claim(const QString& programName) override
+    Claim claim(const QString& programName) override
     {
         if (m_mutex)
-            return m_owner;
+            return m_claim;
         // A backslash in a mutex name would name a namespace.
         QString name = programName;
         name.replace(QLatin1Char('\\'), QLatin1Char('_'));
         const std::wstring wide = name.toStdWString();
+        // The handle stays open for the life of the process, so the name stays taken;
+        // the system closes it when the process ends, however it ends.
         m_mutex = CreateMutexW(nullptr, FALSE, wide.c_str());
-        // The handle stays open for the life of the process, so the name stays taken.
-        m_owner = m_mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS;
-        return m_owner;
+        const DWORD error = GetLastError();
+        if (m_mutex && error == ERROR_ALREADY_EXISTS)
+            m_claim = {Outcome::OtherRunning, {}};
+        else if (!m_mutex && error == ERROR_ACCESS_DENIED) // held by a copy of another account
+            m_claim = {Outcome::OtherRunning, {}};
+        else if (!m_mutex)
+            m_claim = {
+                Outcome::Failed,
+                QStringLiteral("The mutex %1 cannot be made: %2").arg(name, qt_error_string(int(error)))};
+        return m_claim;
     }
 
     bool activateOther(const QString& windowTitle) override
@@ -230,7 +239,7 @@ public:
 
 private:
     HANDLE m_mutex = nullptr;
-    bool m_owner = false;
+    Claim m_claim;
 };
 
 } // namespace
