@@ -93,9 +93,13 @@ void Connection::open()
     m_commandTimeout = target.commandTimeout;
     try {
         for (const QString& sql : m_dialect->sessionStatements()) {
-            QSqlQuery query(database());
-            prepare(query, sql);
-            run(query);
+            if (m_odbc) {
+                execOdbcDirect(database(), sql, m_commandTimeout);
+            } else {
+                QSqlQuery query(database());
+                prepare(query, sql);
+                run(query);
+            }
         }
     } catch (const DbError&) {
         // A data source reached through ODBC need not be SQL Server; SQL Server

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
+class QSqlDatabase;
 class QSqlQuery;
 
 namespace pw::db {
@@ -13,5 +16,10 @@ bool setOdbcQueryTimeout(const QSqlQuery& query, int seconds);
 
 // The time limit the ODBC statement carries; none when there is no ODBC statement.
 std::optional<int> odbcQueryTimeout(const QSqlQuery& query);
+
+// Runs a statement that returns nothing as a plain batch of the session, within the
+// time limit. A prepared statement runs inside a procedure call, where a SET of
+// the session ends with the call. Throws DbError with the driver's reason.
+void execOdbcDirect(const QSqlDatabase& db, const QString& sql, int seconds);
 
 } // namespace pw::db

@@ -65,10 +65,16 @@ public:
         m_countOn = marker;
         m_rows = rows;
     }
+    // The texts of the plain batches, and (roughly decoded) of the procedure calls.
     QStringList batches() const
     {
         QMutexLocker lock(&m_mutex);
         return m_batches;
+    }
+    QStringList calls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_calls;
     }
 
 private:
@@ -201,7 +207,7 @@ private:
             }
             {
                 QMutexLocker lock(&m_mutex);
-                m_batches << sql;
+                m_calls << sql;
             }
             if (!m_quietOn.isEmpty() && sql.contains(m_quietOn))
                 break;
@@ -231,6 +237,7 @@ private:
     int m_rows = -1;
     mutable QMutex m_mutex;
     QStringList m_batches;
+    QStringList m_calls;
 };
 
 } // namespace pw::test

@@ -585,7 +585,10 @@ void TestConnectionString::sessionOpensWithRowCountsOn()
     connection.setConnectionString(sqlServerOn(server.port(), QStringLiteral("Connect Timeout=5;")));
     connection.open();
     QVERIFY(connection.connected());
-    QCOMPARE(server.batches().filter(QStringLiteral("SET NOCOUNT OFF")).size(), 1);
+    // A plain batch: inside a procedure call (a prepared statement) the SET would end with the call.
+    QVERIFY2(server.batches().contains(QStringLiteral("SET NOCOUNT OFF")),
+             qPrintable(server.batches().join('|')));
+    QVERIFY(server.calls().filter(QStringLiteral("NOCOUNT")).isEmpty());
 }
 
 void TestConnectionString::statementsCarryTheCommandTimeout()
