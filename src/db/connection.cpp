@@ -101,12 +101,13 @@ void Connection::open()
                 run(query);
             }
         }
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         // A data source reached through ODBC need not be SQL Server; SQL Server
         // itself must take them, or its row counts cannot be trusted.
         if (target.engine == Engine::SqlServer) {
             close();
-            throw;
+            throw DbError(
+                QStringLiteral("Could not connect to the server \"%1\": %2").arg(m_server, e.message()));
         }
     }
 }

@@ -260,8 +260,10 @@ ConnectionTarget sqlServerTarget(const ConnectionPieces& pieces)
             .trimmed()
             .compare(QLatin1String("SSPI"), Qt::CaseInsensitive) == 0)
         odbc += QStringLiteral("Trusted_Connection=Yes;");
+    // FreeTDS's own limit for what it asks the server itself once logged in (the
+    // type information QODBC reads while opening), which no ODBC attribute reaches.
     if (freeTds)
-        odbc += QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;");
+        odbc += QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;Timeout=%1;").arg(target.commandTimeout);
     target.databaseName = odbc;
     return target;
 }

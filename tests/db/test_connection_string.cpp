@@ -120,15 +120,16 @@ void TestConnectionString::resolvesGoodStrings_data()
     QTest::addColumn<QString>("password");
 
 #ifndef Q_OS_WIN
-    QTest::newRow("suite default on FreeTDS")
-        << orvoProfile << Engine::SqlServer
-        << "DRIVER={FreeTDS};SERVER=10.0.0.5;PORT=1433;DATABASE=bbSql;TDS_Version=7.4;ClientCharset=UTF-8;"
-        << "orvo"
-        << "kvw";
+    QTest::newRow("suite default on FreeTDS") << orvoProfile << Engine::SqlServer
+                                              << "DRIVER={FreeTDS};SERVER=10.0.0.5;PORT=1433;DATABASE=bbSql;"
+                                                 "TDS_Version=7.4;ClientCharset=UTF-8;Timeout=30;"
+                                              << "orvo"
+                                              << "kvw";
     QTest::newRow("FreeTDS with host,port")
         << "Provider=SQLOLEDB;User ID=sa;Password=;Initial Catalog=bbSql;Data Source=db.shop.lan,1500"
         << Engine::SqlServer
         << "DRIVER={FreeTDS};SERVER=db.shop.lan;PORT=1500;DATABASE=bbSql;TDS_Version=7.4;ClientCharset=UTF-8;"
+           "Timeout=30;"
         << "sa"
         << "";
     QTest::newRow("FreeTDS named instance finds its own port")
@@ -136,13 +137,14 @@ void TestConnectionString::resolvesGoodStrings_data()
            "Source=10.0.0.5\\SQLEXPRESS"
         << Engine::SqlServer
         << "DRIVER={FreeTDS};SERVER=10.0.0.5\\SQLEXPRESS;DATABASE=bbSql;TDS_Version=7.4;ClientCharset=UTF-8;"
+           "Timeout=30;"
         << "orvo"
         << "kvw";
     QTest::newRow("SQLNCLI11")
         << "Provider=SQLNCLI11;Integrated Security=SSPI;Initial Catalog=bbSql;Data Source=till1"
         << Engine::SqlServer
         << "DRIVER={FreeTDS};SERVER=till1;PORT=1433;DATABASE=bbSql;Trusted_Connection=Yes;TDS_Version=7.4;"
-           "ClientCharset=UTF-8;"
+           "ClientCharset=UTF-8;Timeout=30;"
         << ""
         << "";
 #endif
@@ -247,9 +249,13 @@ void TestConnectionString::timeLimits()
         const ConnectionTarget target = resolveConnectionString(text);
         QCOMPARE(target.connectTimeout, connect);
         QCOMPARE(target.commandTimeout, command);
-        // ADO's own pieces never reach the ODBC driver.
-        QVERIFY2(!target.databaseName.contains(QLatin1String("Timeout"), Qt::CaseInsensitive),
+        // ADO's own pieces never reach the ODBC driver; FreeTDS has a limit of its own.
+        QVERIFY2(!target.databaseName.contains(QLatin1String("Connect Timeout"), Qt::CaseInsensitive) &&
+                     !target.databaseName.contains(QLatin1String("Command Timeout"), Qt::CaseInsensitive),
                  qPrintable(target.databaseName));
+        if (target.databaseName.contains(QLatin1String("FreeTDS")))
+            QVERIFY2(target.databaseName.endsWith(QStringLiteral(";Timeout=%1;").arg(command)),
+                     qPrintable(target.databaseName));
     }
 }
 
