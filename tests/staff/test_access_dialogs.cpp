@@ -1,5 +1,5 @@
 #include "access_doubles.h"
-#include "shown_for_real.h"
+#include "show_for_real.h"
 #include "staff_fixture.h"
 
 #include "db/dm_orvo.h"

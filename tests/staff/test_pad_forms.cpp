@@ -1,7 +1,7 @@
 #include "errors/message_dialog.h"
 #include "platform_doubles.h"
 #include "settings/form_settings.h"
-#include "shown_for_real.h"
+#include "show_for_real.h"
 #include "staff/confirm_pwd_form.h"
 #include "staff/num_pad_form.h"
 #include "staff/num_pad_text_form.h"
@@ -18,6 +18,11 @@
 
 namespace {
 
+using pw::test::kLeftOpen;
+using pw::test::kNeverActive;
+using pw::test::type;
+using pw::test::typeKey;
+
 // The platform doubles and the process's form look, for the life of a test.
 struct PadFormFixture
 {
@@ -33,16 +38,12 @@ struct PadFormFixture
     PadFormFixture(const PadFormFixture&) = delete;
     PadFormFixture& operator=(const PadFormFixture&) = delete;
 
-    // The next modal show opens the form for real and `work` types into it.
+    // The next modal show opens the form for real, for `work` to type into.
     void showForReal(std::function<void(QDialog&)> work)
     {
         pw::test::showForReal(doubles.modal, std::move(work));
     }
 };
-
-using pw::test::kLeftOpen;
-using pw::test::type;
-using pw::test::typeKey;
 
 // On the opened form: the top area, the pad when it is shown, and the buttons at the bottom.
 void verifyStacked(const TfrmNumPad& form)

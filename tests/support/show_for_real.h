@@ -15,8 +15,8 @@ namespace pw::test {
 constexpr int kLeftOpen = 98;
 constexpr int kNeverActive = 99;
 
-// The next modal show opens the dialog for real; once it is the active window,
-// `work` types into it. A dialog the keys did not close is closed with kLeftOpen.
+// The next modal show opens the dialog for real; once it is the active window, `work`
+// types into it. A dialog the keys did not close is closed with kLeftOpen.
 inline void showForReal(platform::ScriptedModalRunner& modal, std::function<void(QDialog&)> work)
 {
     modal.answerWith([work = std::move(work)](QDialog& dialog) {
