@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/virtual_keys.h"
 #include "settings/orvo_settings.h"
+#include "settingsdlg/settings_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,6 +121,7 @@ TMainFormServices DefaultMainFormServices()
             KitchenLabels->PrintLabels(invoiceNum, orderNum, QString());
     };
     services.ProgramVersion = [] { return GetProgramVersion(); };
+    services.ShowOrvoSettings = [](QWidget* parent) { ShowOrvoSettings(parent); };
     return services;
 }
 
