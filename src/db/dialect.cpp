@@ -2,6 +2,7 @@
 
 #include "db/sqlite_procedures.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace pw::db {
@@ -40,6 +41,23 @@ QStringList SqlServerDialect::minuteWindowLines(const QString& column, const QDa
                 QLatin1Char('\''),
             QStringLiteral("AND ") + column + QStringLiteral(" < '") + end.toString(format) +
                 QStringLiteral("')")};
+}
+
+QStringList SqlServerDialect::inclusiveMinuteWindowLines(const QString& column, const QDateTime& start,
+                                                         const QDateTime& end) const
+{
+    const QString format = QStringLiteral("yyyyMMdd HH:mm");
+    return {QStringLiteral("(") + column + QStringLiteral(" >= '") + start.toString(format) +
+                QLatin1Char('\''),
+            QStringLiteral("AND ") + column + QStringLiteral(" <= '") + end.toString(format) +
+                QStringLiteral("')")};
+}
+
+// "10 Mar 2026 18:00:00": the month by its English abbreviation whatever the
+// workstation's language, which is the one the server reads.
+QString SqlServerDialect::clockTimeText(const QDateTime& value) const
+{
+    return QLocale::c().toString(value, QStringLiteral("dd MMM yyyy HH:mm:ss"));
 }
 
 QString SqlServerDialect::identityInsertText(const QString& insertSql, const QString& idParam) const
@@ -137,6 +155,22 @@ QStringList SqliteDialect::minuteWindowLines(const QString& column, const QDateT
                 QStringLiteral("')"),
             QStringLiteral("AND ") + value + QStringLiteral(" < julianday('") + end.toString(format) +
                 QStringLiteral("'))")};
+}
+
+QStringList SqliteDialect::inclusiveMinuteWindowLines(const QString& column, const QDateTime& start,
+                                                      const QDateTime& end) const
+{
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
+    const QString value = QStringLiteral("julianday(") + column + QLatin1Char(')');
+    return {QStringLiteral("(") + value + QStringLiteral(" >= julianday('") + start.toString(format) +
+                QStringLiteral("')"),
+            QStringLiteral("AND ") + value + QStringLiteral(" <= julianday('") + end.toString(format) +
+                QStringLiteral("'))")};
+}
+
+QString SqliteDialect::clockTimeText(const QDateTime& value) const
+{
+    return dateTimeText(value);
 }
 
 // The command reads the new key from the driver after the INSERT.

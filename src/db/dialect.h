@@ -36,6 +36,12 @@ public:
     // date-times: a value stamped exactly on a bound lies outside.
     virtual QStringList minuteWindowLines(const QString& column, const QDateTime& start,
                                           const QDateTime& end) const = 0;
+    // The same window with both bounds included: "(<column> >= <start>" and "AND <column> <= <end>)".
+    virtual QStringList inclusiveMinuteWindowLines(const QString& column, const QDateTime& start,
+                                                   const QDateTime& end) const = 0;
+
+    // The text inside the quotes of a clock-in time as the clock screens write it.
+    virtual QString clockTimeText(const QDateTime& value) const = 0;
 
     // An INSERT that also hands back the new row's identity in an output parameter.
     virtual QString identityInsertText(const QString& insertSql, const QString& idParam) const = 0;
@@ -94,6 +100,9 @@ public:
     QString selectTop1(const QString& selectRest) const override;
     QStringList minuteWindowLines(const QString& column, const QDateTime& start,
                                   const QDateTime& end) const override;
+    QStringList inclusiveMinuteWindowLines(const QString& column, const QDateTime& start,
+                                           const QDateTime& end) const override;
+    QString clockTimeText(const QDateTime& value) const override;
     QString identityInsertText(const QString& insertSql, const QString& idParam) const override;
     QVariant textAsLongBinary(const QString& text) const override;
     QString sysDataUpsertText() const override;
@@ -121,6 +130,9 @@ public:
     QString selectTop1(const QString& selectRest) const override;
     QStringList minuteWindowLines(const QString& column, const QDateTime& start,
                                   const QDateTime& end) const override;
+    QStringList inclusiveMinuteWindowLines(const QString& column, const QDateTime& start,
+                                           const QDateTime& end) const override;
+    QString clockTimeText(const QDateTime& value) const override;
     QString identityInsertText(const QString& insertSql, const QString& idParam) const override;
     QVariant textAsLongBinary(const QString& text) const override;
     QString sysDataUpsertText() const override;

@@ -13,3 +13,8 @@ TTradingDayWindow TradingDayWindow(double dayStart, const QDateTime& at)
     window.End.setTime(start);
     return window;
 }
+
+TTradingDayWindow SettingTradingDayWindow(double dayStartSetting, const QDateTime& at)
+{
+    return TradingDayWindow(dayStartSetting == 0.0 ? 5.0 / 24.0 : dayStartSetting, at);
+}

@@ -13,3 +13,8 @@ struct TTradingDayWindow
 
 // At a time of day before the day start, the trading day is the one that began the day before.
 TTradingDayWindow TradingDayWindow(double dayStart, const QDateTime& at);
+
+// The trading day by the GLOBAL "DAY START" setting as the order list and the clock
+// status read it: a setting of exactly midnight is taken as unset and stands for
+// 05:00, because the shops trade past midnight.
+TTradingDayWindow SettingTradingDayWindow(double dayStartSetting, const QDateTime& at);

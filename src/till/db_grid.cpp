@@ -81,9 +81,22 @@ int QueryTableModel::columnCount(const QModelIndex& parent) const
     return m_data ? static_cast<int>(m_data->fieldNames().size()) : 0;
 }
 
+void QueryTableModel::setRowColour(std::function<QColor(int row)> colour)
+{
+    beginResetModel();
+    m_rowColour = std::move(colour);
+    endResetModel();
+}
+
 QVariant QueryTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!m_data || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!m_data || !index.isValid())
+        return {};
+    if (role == Qt::BackgroundRole) {
+        const QColor colour = m_rowColour ? m_rowColour(index.row()) : QColor();
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const int column = m_data->query().findField(fieldOf(index.column()));
     const QVariant value = m_data->valueAt(index.row(), column);

@@ -3,6 +3,7 @@
 #include "till/editable_query.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QTableView>
@@ -36,6 +37,8 @@ public:
     // Without columns every field of the query is shown.
     void setColumns(const QList<GridColumn>& columns);
     const QList<GridColumn>& columns() const { return m_columns; }
+    // The background of each row, where it is not the grid's own (an invalid colour).
+    void setRowColour(std::function<QColor(int row)> colour);
     void setReadOnly(bool on) { m_readOnly = on; }
     bool readOnly() const { return m_readOnly; }
     QString fieldOf(int column) const;
@@ -52,6 +55,7 @@ private:
 
     QPointer<EditableQuery> m_data;
     QList<GridColumn> m_columns;
+    std::function<QColor(int row)> m_rowColour;
     bool m_readOnly = false;
 };
 
