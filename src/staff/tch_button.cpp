@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+
+#include <functional>
 #include <qdrawutil.h>
 
 namespace {
@@ -21,6 +23,28 @@ QColor inactiveBorderColour()
 {
     return QApplication::palette().color(QPalette::Disabled, QPalette::Button);
 }
+
+// The modifiers that change what a key means (not the keypad or group switch).
+Qt::KeyboardModifiers heldModifiers(const QKeyEvent& key)
+{
+    return key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+// Hands every event of the application to a function, while it is installed.
+class EventWatcher final : public QObject
+{
+public:
+    EventWatcher(QObject* parent, std::function<bool(QObject*, QEvent*)> watch)
+        : QObject(parent), m_watch(std::move(watch))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override { return m_watch(watched, e); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_watch;
+};
 
 } // namespace
 
@@ -56,6 +80,7 @@ void TTchButton::SetCaption(const QString& caption)
         return;
     m_caption = caption;
     AttachToForm();
+    WatchAccelerator();
     update();
 }
 
@@ -524,17 +549,42 @@ bool TTchButton::eventFilter(QObject* watched, QEvent* e)
     auto* key = static_cast<QKeyEvent*>(e);
     if (!isEnabled() || isHidden())
         return false;
-    const Qt::KeyboardModifiers held =
-        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers held = heldModifiers(*key);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (held == Qt::NoModifier && ((enter && m_default) || (key->key() == Qt::Key_Escape && m_cancel))) {
         pw::runGuarded(this, [&] { Click(); });
         return true;
     }
-    const QChar accelerator = Accelerator();
-    if (!accelerator.isNull() && held == Qt::AltModifier && key->key() == accelerator.unicode()) {
-        pw::runGuarded(this, [&] { Click(); });
-        return true;
-    }
     return false;
+}
+
+void TTchButton::WatchAccelerator()
+{
+    const bool wanted = !Accelerator().isNull() && qApp;
+    if (wanted == (m_keyWatcher != nullptr))
+        return;
+    if (!wanted) {
+        delete m_keyWatcher;
+        m_keyWatcher = nullptr;
+        return;
+    }
+    m_keyWatcher =
+        new EventWatcher(this, [this](QObject* watched, QEvent* e) { return AcceleratorKey(watched, e); });
+    qApp->installEventFilter(m_keyWatcher);
+}
+
+// A key for any control of the form is seen before that control acts on it, as the
+// form's dialog keys are: a date or text field with the focus does not swallow Alt+letter.
+bool TTchButton::AcceleratorKey(QObject* watched, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_form ||
+        static_cast<QWidget*>(watched)->window() != m_form || !isEnabled() || isHidden())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(e);
+    const Qt::KeyboardModifiers held = heldModifiers(*key);
+    const QChar accelerator = Accelerator();
+    if (accelerator.isNull() || held != Qt::AltModifier || key->key() != accelerator.unicode())
+        return false;
+    pw::runGuarded(this, [&] { Click(); });
+    return true;
 }

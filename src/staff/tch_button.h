@@ -120,6 +120,9 @@ private:
     void PaintPicture(QPainter& painter);
     void PaintText(QPainter& painter);
     void AttachToForm();
+    // Alt with the accelerator clicks the button whichever control of the form has the focus.
+    void WatchAccelerator();
+    bool AcceleratorKey(QObject* watched, QEvent* e);
     void FollowAlign();
     void MaybeLoadImages();
 
@@ -154,6 +157,7 @@ private:
     bool m_inClick = false;
     QPointer<QWidget> m_form;
     QPointer<QWidget> m_alignParent;
+    QObject* m_keyWatcher = nullptr; // sees the keys of the application while there is an accelerator
 };
 
 // The platform's plain message box: the text and an OK button.

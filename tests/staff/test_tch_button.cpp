@@ -3,9 +3,11 @@
 #include "staff/graphics.h"
 #include "staff/tch_button.h"
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 class TestTchButton : public QObject
@@ -25,6 +27,7 @@ private slots:
     void defaultAndCancelExcludeEachOther();
     void keysIgnoredWithModifiersOrDisabled();
     void acceleratorClicks();
+    void acceleratorWhileAFieldHasTheFocus();
     void downSwapsColours();
     void transparencyFlagsExcludeEachOther();
     void pictureRect_data();
@@ -229,6 +232,33 @@ void TestTchButton::acceleratorClicks()
     QTest::keyClick(&form, Qt::Key_O);
     QCOMPARE(okClicks, 1);
     QCOMPARE(chipsClicks, 1);
+}
+
+// A field with the focus that takes letters (a date field being edited) does not
+// swallow the form's Alt+letter.
+void TestTchButton::acceleratorWhileAFieldHasTheFocus()
+{
+    pw::test::PlatformDoubles doubles;
+    QDialog form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* date = new QDateEdit(QDate(2026, 3, 10), &form);
+    date->setDisplayFormat(QStringLiteral("dd MMM yyyy"));
+    layout->addWidget(date);
+    auto* close = new TTchButton(&form);
+    close->SetCaption(QStringLiteral("&Close"));
+    layout->addWidget(close);
+    int clicks = 0;
+    connect(close, &TTchButton::OnClick, [&] { ++clicks; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Down);
+    QTest::keyClick(date, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(date->date(), QDate(2026, 3, 9));
+    close->setEnabled(false);
+    QTest::keyClick(date, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(clicks, 1);
 }
 
 void TestTchButton::downSwapsColours()
