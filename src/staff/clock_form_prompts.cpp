@@ -9,6 +9,11 @@
 #include <QComboBox>
 #include <QLabel>
 
+namespace {
+constexpr int kLookupWidth = 420;
+constexpr int kLookupHeight = 360;
+} // namespace
+
 TClockFormPrompts::TClockFormPrompts(pw::db::Connection* connection, QWidget* owner)
     : m_connection(connection), m_owner(owner), m_clockInOut(std::make_unique<TfrmClockInOut>(owner))
 {
@@ -60,6 +65,8 @@ QString TClockFormPrompts::LookupEmployee(const QStringList& sql)
     lookup.qry->setConnection(m_connection);
     lookup.QryStrings = sql;
     lookup.SetAllowEdit(false);
+    // Wide enough for the number and both names.
+    lookup.SetClientSize(kLookupWidth, kLookupHeight);
     lookup.grid->setColumns({{QStringLiteral("empnum"), 6, QStringLiteral("Emp #")},
                              {QStringLiteral("lastname"), 20, {}},
                              {QStringLiteral("firstname"), 20, {}}});

@@ -62,7 +62,8 @@ TfrmOdometer::TfrmOdometer(QWidget* parent) : TfrmPosForm(parent)
     auto* content = new QWidget(pnlMain);
     content->setObjectName(QStringLiteral("pnlContent"));
     auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(12, 8, 12, 8);
+    contentLayout->setContentsMargins(12, 4, 12, 4);
+    contentLayout->setSpacing(2);
 
     lblPrompt = new QLabel(content);
     lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
@@ -88,6 +89,8 @@ TfrmOdometer::TfrmOdometer(QWidget* parent) : TfrmPosForm(parent)
     grpFloat = new QGroupBox(QStringLiteral("Float"), content);
     grpFloat->setObjectName(QStringLiteral("grpFloat"));
     auto* floatLayout = new QGridLayout(grpFloat);
+    floatLayout->setContentsMargins(8, 2, 8, 4);
+    floatLayout->setVerticalSpacing(2);
     Label2 = new QLabel(QStringLiteral("Current Float"), grpFloat);
     Label2->setObjectName(QStringLiteral("Label2"));
     pnlCurrentFloat = new QLabel(money(0), grpFloat);

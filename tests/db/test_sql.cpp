@@ -105,6 +105,7 @@ private slots:
     void sqlServerTexts_data();
     void sqlServerTexts();
     void sqliteFormsRun();
+    void sqliteInclusiveWindowRuns();
     void attendTotalsProcedureRuns();
     void driverErrorReachesCaller();
 };
@@ -858,6 +859,11 @@ void TestSql::sqlServerTexts_data()
                           << "EXEC job_UpdateSingleAttendTotals 42";
     QTest::newRow("EXEC mixed") << d.execProcedureText(QStringLiteral("job_X"), QStringLiteral("7,'A',1"))
                                 << "EXEC job_X 7,'A',1";
+    QTest::newRow("inclusive minute window")
+        << d.inclusiveMinuteWindowLines(QStringLiteral("indatetime"), when, when.addDays(1))
+               .join(QLatin1Char('|'))
+        << "(indatetime >= '20240301 08:05'|AND indatetime <= '20240302 08:05')";
+    QTest::newRow("clock time, English month") << d.clockTimeText(when) << "01 Mar 2024 08:05:09";
     QTest::newRow("EXEC without arguments")
         << d.execProcedureText(QStringLiteral("job_X"), QString()) << "EXEC job_X ";
 }
@@ -883,6 +889,32 @@ void TestSql::sqliteFormsRun()
                                       QStringLiteral(" ORDER BY TimeDue")));
     QCOMPARE(query.recordCount(), 1);
     QCOMPARE(query.fieldByName(QStringLiteral("TimeDue")).asString(), QStringLiteral("2024-03-01 10:00:00"));
+}
+
+// Both bounds of the inclusive window hold a value stamped on their minute, with or
+// without seconds and milliseconds; the minute after the end does not.
+void TestSql::sqliteInclusiveWindowRuns()
+{
+    TestDatabase db;
+    const Dialect& dialect = db.connection().dialect();
+    QCOMPARE(dialect.clockTimeText(QDateTime(QDate(2024, 3, 1), QTime(8, 5, 9))),
+             QStringLiteral("2024-03-01 08:05:09"));
+    for (const char* in : {"2024-03-01 04:59:59", "2024-03-01 05:00:00.000", "2024-03-01 18:00:00",
+                           "2024-03-02 05:00", "2024-03-02 05:00:01"})
+        db.insert(QStringLiteral("Attend"),
+                  {{QStringLiteral("EmpNum"), 1}, {QStringLiteral("InDateTime"), in}});
+    Query query(&db.connection());
+    QStringList lines{QStringLiteral("SELECT InDateTime FROM Attend WHERE")};
+    lines.append(dialect.inclusiveMinuteWindowLines(QStringLiteral("InDateTime"),
+                                                    QDateTime(QDate(2024, 3, 1), QTime(5, 0)),
+                                                    QDateTime(QDate(2024, 3, 2), QTime(5, 0))));
+    lines.append(QStringLiteral("ORDER BY InDateTime"));
+    query.setSql(lines);
+    query.open();
+    QStringList found;
+    for (query.first(); !query.eof(); query.next())
+        found.append(query.fieldByName(QStringLiteral("InDateTime")).asString());
+    QCOMPARE(found, (QStringList{"2024-03-01 05:00:00.000", "2024-03-01 18:00:00", "2024-03-02 05:00"}));
 }
 
 void TestSql::attendTotalsProcedureRuns()
