@@ -16,15 +16,6 @@ namespace {
 constexpr int kFormWidth = 320;
 constexpr int kFieldsHeight = 110;
 
-TTchButton* makeButton(QWidget* parent, const char* name, const QString& caption, int modalResult)
-{
-    auto* button = new TTchButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetCaption(caption);
-    button->SetModalResult(modalResult);
-    return button;
-}
-
 } // namespace
 
 TfrmClockInOut::TfrmClockInOut(QWidget* parent) : TfrmPosForm(parent)
@@ -64,9 +55,9 @@ TfrmClockInOut::TfrmClockInOut(QWidget* parent) : TfrmPosForm(parent)
     delete layout->takeAt(0);
     layout->insertWidget(0, fields, 1);
 
-    btnOK = makeButton(pnlBottom, "btnOK", QStringLiteral("&OK"), mrOk);
+    btnOK = NewTchButton(pnlBottom, "btnOK", QStringLiteral("&OK"), mrOk);
     btnOK->SetDefault(true);
-    btnCancel = makeButton(pnlBottom, "btnCancel", QStringLiteral("&Cancel"), mrCancel);
+    btnCancel = NewTchButton(pnlBottom, "btnCancel", QStringLiteral("&Cancel"), mrCancel);
     btnCancel->SetCancel(true);
 
     SetShowBorder(true);

@@ -51,16 +51,10 @@ TfrmConfirmPwd::TfrmConfirmPwd(QWidget* parent) : TfrmPosForm(parent)
     delete layout->takeAt(0);
     layout->insertWidget(0, fields, 1);
 
-    btnOK = new TTchButton(pnlBottom);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->SetCaption(QStringLiteral("OK"));
+    btnOK = NewTchButton(pnlBottom, "btnOK", QStringLiteral("OK"), mrOk);
     btnOK->SetDefault(true);
-    btnOK->SetModalResult(mrOk);
-    btnCancel = new TTchButton(pnlBottom);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->SetCaption(QStringLiteral("Cancel"));
+    btnCancel = NewTchButton(pnlBottom, "btnCancel", QStringLiteral("Cancel"), mrCancel);
     btnCancel->SetCancel(true);
-    btnCancel->SetModalResult(mrCancel);
     btnOK->setEnabled(false);
 
     SetClientSize(kFormWidth, kFieldsHeight + pnlBottom->height());

@@ -25,15 +25,6 @@ constexpr int kTopHeight = 40;
 constexpr int kSidePanelWidth = 150;
 constexpr int kBottomHeight = 45;
 
-TTchButton* makeButton(QWidget* parent, const char* name, const QString& caption, QSize size)
-{
-    auto* button = new TTchButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetCaption(caption);
-    button->resize(size);
-    return button;
-}
-
 pw::db::Connection* dataModuleConnection()
 {
     if (!dmOrvo)
@@ -138,12 +129,13 @@ void TfrmEmpClock::Build()
     ZqControlsPanel1->SetVertSpacing(8);
     ZqControlsPanel1->setFixedWidth(kSidePanelWidth);
     const QSize sideButton(kSidePanelWidth - 20, 50);
-    btnChangeClockIn =
-        makeButton(ZqControlsPanel1, "btnChangeClockIn", QStringLiteral("Change Clock In"), sideButton);
+    btnChangeClockIn = NewTchButton(ZqControlsPanel1, "btnChangeClockIn", QStringLiteral("Change Clock In"));
     btnChangeClockOut =
-        makeButton(ZqControlsPanel1, "btnChangeClockOut", QStringLiteral("Change Clock Out"), sideButton);
-    btnClockIn = makeButton(ZqControlsPanel1, "btnClockIn", QStringLiteral("Clock In / Out"), sideButton);
-    btnClockOut = makeButton(ZqControlsPanel1, "btnClockOut", QStringLiteral("Clock Out"), sideButton);
+        NewTchButton(ZqControlsPanel1, "btnChangeClockOut", QStringLiteral("Change Clock Out"));
+    btnClockIn = NewTchButton(ZqControlsPanel1, "btnClockIn", QStringLiteral("Clock In / Out"));
+    btnClockOut = NewTchButton(ZqControlsPanel1, "btnClockOut", QStringLiteral("Clock Out"));
+    for (TTchButton* button : {btnChangeClockIn, btnChangeClockOut, btnClockIn, btnClockOut})
+        button->resize(sideButton);
     btnClockOut->hide();
     groupLayout->addWidget(ZqControlsPanel1);
     layout->addWidget(GroupBox1, 1);
@@ -153,7 +145,7 @@ void TfrmEmpClock::Build()
     ZqControlsPanel2->SetBevelOuter(bvNone);
     ZqControlsPanel2->SetAlign(alBottom);
     ZqControlsPanel2->setFixedHeight(kBottomHeight);
-    btnClose = makeButton(ZqControlsPanel2, "btnClose", QStringLiteral("&Close"), QSize(75, 25));
+    btnClose = NewTchButton(ZqControlsPanel2, "btnClose", QStringLiteral("&Close"));
     layout->addWidget(ZqControlsPanel2);
     resize(1024, 700);
 }

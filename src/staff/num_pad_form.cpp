@@ -18,15 +18,6 @@ constexpr int kTopHeight = 8;
 constexpr int kVkEscape = 27;
 const QColor kNavy(0, 0, 128);
 
-TTchButton* makeButton(QWidget* parent, const char* name, const QString& caption, int modalResult)
-{
-    auto* button = new TTchButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetCaption(caption);
-    button->SetModalResult(modalResult);
-    return button;
-}
-
 } // namespace
 
 TfrmNumPad::TfrmNumPad(QWidget* parent) : TfrmPosForm(parent)
@@ -59,9 +50,9 @@ TfrmNumPad::TfrmNumPad(QWidget* parent) : TfrmPosForm(parent)
     delete layout->takeAt(1);
     layout->insertWidget(1, numPad, 1);
 
-    btnOK = makeButton(pnlBottom, "btnOK", QStringLiteral("OK"), mrOk);
+    btnOK = NewTchButton(pnlBottom, "btnOK", QStringLiteral("OK"), mrOk);
     btnOK->SetDefault(true);
-    btnCancel = makeButton(pnlBottom, "btnCancel", QStringLiteral("Cancel"), mrCancel);
+    btnCancel = NewTchButton(pnlBottom, "btnCancel", QStringLiteral("Cancel"), mrCancel);
 
     SetClientSize(kFormWidth, kTopHeight + kPadHeight + pnlBottom->height());
     // The form sees the keys of all its controls first, as a key preview does.

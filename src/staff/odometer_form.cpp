@@ -38,15 +38,6 @@ TdbiCurrency* makeNumber(QWidget* parent, const char* name)
     return edit;
 }
 
-TTchButton* makeButton(QWidget* parent, const char* name, const QString& caption, int modalResult)
-{
-    auto* button = new TTchButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetCaption(caption);
-    button->SetModalResult(modalResult);
-    return button;
-}
-
 QString money(std::int64_t value)
 {
     return TdbiCurrency::FormatAmount(QStringLiteral("%m"), value);
@@ -119,9 +110,9 @@ TfrmOdometer::TfrmOdometer(QWidget* parent) : TfrmPosForm(parent)
     delete layout->takeAt(0);
     layout->insertWidget(0, content, 1);
 
-    btnOK = makeButton(pnlBottom, "btnOK", QStringLiteral("OK"), mrOk);
+    btnOK = NewTchButton(pnlBottom, "btnOK", QStringLiteral("OK"), mrOk);
     btnOK->SetDefault(true);
-    btnCancel = makeButton(pnlBottom, "btnCancel", QStringLiteral("Cancel"), mrCancel);
+    btnCancel = NewTchButton(pnlBottom, "btnCancel", QStringLiteral("Cancel"), mrCancel);
     btnCancel->SetCancel(true);
 
     SetShowBorder(true);

@@ -48,6 +48,15 @@ private:
 
 } // namespace
 
+TTchButton* NewTchButton(QWidget* parent, const char* name, const QString& caption, int modalResult)
+{
+    auto* button = new TTchButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->SetCaption(caption);
+    button->SetModalResult(modalResult);
+    return button;
+}
+
 void ShowMessage(const QString& text)
 {
     ShowSystemMessage(QMessageBox::NoIcon, QStringLiteral("Message"), QApplication::applicationName(), text);

@@ -160,5 +160,9 @@ private:
     QObject* m_keyWatcher = nullptr; // sees the keys of the application while there is an accelerator
 };
 
+// A touch button of a form, by its name and caption, closing a modal form with the
+// result (0: it does not close it).
+TTchButton* NewTchButton(QWidget* parent, const char* name, const QString& caption, int modalResult = 0);
+
 // The platform's plain message box: the text and an OK button.
 void ShowMessage(const QString& text);

@@ -1,5 +1,6 @@
 #include "clock_fixture.h"
 #include "settings/dbi_currency.h"
+#include "show_for_real.h"
 #include "staff/clock_form_prompts.h"
 #include "staff/clock_in_out_form.h"
 #include "staff/emp_clock_form.h"
@@ -16,42 +17,11 @@
 #include <QTimeEdit>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
 
-// What a form shown for real gives back when the keys left it open or it never became active.
-constexpr int kLeftOpen = 98;
-constexpr int kNeverActive = 99;
-
-// The next modal show opens the dialog for real; once it is the active window, `work`
-// types into it. A dialog the keys did not close is closed with kLeftOpen.
-void showForReal(pw::platform::ScriptedModalRunner& modal, std::function<void(QDialog&)> work)
-{
-    modal.answerWith([work = std::move(work)](QDialog& dialog) {
-        QTimer::singleShot(0, &dialog, [&dialog, work] {
-            if (!QTest::qWaitForWindowActive(&dialog)) {
-                dialog.done(kNeverActive);
-                return;
-            }
-            work(dialog);
-            if (dialog.isVisible())
-                dialog.done(kLeftOpen);
-        });
-        return dialog.exec();
-    });
-}
-
-// Keys typed where a person's typing goes: into the widget that has the focus.
-void type(const QString& keys)
-{
-    QTest::keyClicks(QApplication::focusWidget(), keys);
-}
-
-void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
+using pw::test::showForReal;
+using pw::test::type;
+using pw::test::typeKey;
 
 QString money(double amount)
 {

@@ -1,6 +1,7 @@
 #include "errors/message_dialog.h"
 #include "platform_doubles.h"
 #include "settings/form_settings.h"
+#include "show_for_real.h"
 #include "staff/confirm_pwd_form.h"
 #include "staff/num_pad_form.h"
 #include "staff/num_pad_text_form.h"
@@ -17,9 +18,10 @@
 
 namespace {
 
-// What a form shown for real gives back when the keys left it open or it never became active.
-constexpr int kLeftOpen = 98;
-constexpr int kNeverActive = 99;
+using pw::test::kLeftOpen;
+using pw::test::kNeverActive;
+using pw::test::type;
+using pw::test::typeKey;
 
 // The platform doubles and the process's form look, for the life of a test.
 struct PadFormFixture
@@ -36,35 +38,12 @@ struct PadFormFixture
     PadFormFixture(const PadFormFixture&) = delete;
     PadFormFixture& operator=(const PadFormFixture&) = delete;
 
-    // The next modal show opens the form for real; once it is the active window,
-    // `work` types into it. A form the keys did not close is closed with kLeftOpen.
+    // The next modal show opens the form for real, for `work` to type into.
     void showForReal(std::function<void(QDialog&)> work)
     {
-        doubles.modal.answerWith([work = std::move(work)](QDialog& dialog) {
-            QTimer::singleShot(0, &dialog, [&dialog, work] {
-                if (!QTest::qWaitForWindowActive(&dialog)) {
-                    dialog.done(kNeverActive);
-                    return;
-                }
-                work(dialog);
-                if (dialog.isVisible())
-                    dialog.done(kLeftOpen);
-            });
-            return dialog.exec();
-        });
+        pw::test::showForReal(doubles.modal, std::move(work));
     }
 };
-
-// Keys typed where a person's typing goes: into the widget that has the focus.
-void type(const QString& keys)
-{
-    QTest::keyClicks(QApplication::focusWidget(), keys);
-}
-
-void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
 
 // On the opened form: the top area, the pad when it is shown, and the buttons at the bottom.
 void verifyStacked(const TfrmNumPad& form)
