@@ -81,6 +81,7 @@ private slots:
     void deliveryFloatAlone();
     void permissionCheckClockInShowsNothing();
     void driverCancelsDeliveryDialog();
+    void driverFloatWithoutTillShift();
     void employeeChosenFromTheLookup();
     void maintenanceScreenListsTodaysShifts();
 };
@@ -307,6 +308,29 @@ void TestClockForms::driverCancelsDeliveryDialog()
     QCOMPARE(f.doubles.modal.last().caption, QStringLiteral("Delivery Settings"));
     QCOMPARE(f.doubles.modal.last().buttons, (QStringList{"OK", "Cancel"}));
     QCOMPARE(f.shifts(number), 0);
+}
+
+// With no till shift open the float can only be "Not paid from till": the shift starts
+// with its float and nothing is paid out.
+void TestClockForms::driverFloatWithoutTillShift()
+{
+    ClockFixture f;
+    const QString number = f.driver();
+    TfrmEmpClock form(f.access);
+    QStringList tills;
+    showForReal(f.doubles.modal, [&](QDialog& dialog) {
+        auto& odometer = static_cast<TfrmOdometer&>(dialog);
+        tills = items(*odometer.cboTill);
+        type(QStringLiteral("48213"));
+        typeKey(Qt::Key_Tab);
+        type(QStringLiteral("500"));
+        typeKey(Qt::Key_Return);
+    });
+    QCOMPARE(form.ClockInEmployee(number), int(crClockedIn));
+    QCOMPARE(tills, QStringList{"Not paid from till"});
+    QCOMPARE(f.attend(f.newestLink(), "OdoStart").toInt(), 48213);
+    QCOMPARE(f.attend(f.newestLink(), "Float").toDouble(), 500.0);
+    QCOMPARE(f.db.count("CASHUP"), 0);
 }
 
 void TestClockForms::employeeChosenFromTheLookup()
