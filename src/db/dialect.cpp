@@ -28,6 +28,12 @@ QString SqlServerDialect::dateTimeText(const QDateTime& value) const
     return value.toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
 }
 
+// The milliseconds after a colon, which the server reads as milliseconds.
+QString SqlServerDialect::dateTimeMsText(const QDateTime& value) const
+{
+    return value.toString(QStringLiteral("yyyyMMdd HH:mm:ss:zzz"));
+}
+
 QString SqlServerDialect::selectTop1(const QString& selectRest) const
 {
     return QStringLiteral("SELECT TOP 1 ") + selectRest;
@@ -135,6 +141,11 @@ QString SqlServerDialect::linkTillPostsText() const
 QString SqliteDialect::dateTimeText(const QDateTime& value) const
 {
     return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString SqliteDialect::dateTimeMsText(const QDateTime& value) const
+{
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
 QString SqliteDialect::selectTop1(const QString& selectRest) const

@@ -27,6 +27,8 @@ public:
     {
         return QLatin1Char('\'') + dateTimeText(value) + QLatin1Char('\'');
     }
+    // The same to the millisecond, as the activity log stamps its rows.
+    virtual QString dateTimeMsText(const QDateTime& value) const = 0;
 
     // "SELECT <rest>" limited to its first row.
     virtual QString selectTop1(const QString& selectRest) const = 0;
@@ -97,6 +99,7 @@ class SqlServerDialect final : public Dialect
 public:
     Engine engine() const override { return Engine::SqlServer; }
     QString dateTimeText(const QDateTime& value) const override;
+    QString dateTimeMsText(const QDateTime& value) const override;
     QString selectTop1(const QString& selectRest) const override;
     QStringList minuteWindowLines(const QString& column, const QDateTime& start,
                                   const QDateTime& end) const override;
@@ -127,6 +130,7 @@ class SqliteDialect final : public Dialect
 public:
     Engine engine() const override { return Engine::Sqlite; }
     QString dateTimeText(const QDateTime& value) const override;
+    QString dateTimeMsText(const QDateTime& value) const override;
     QString selectTop1(const QString& selectRest) const override;
     QStringList minuteWindowLines(const QString& column, const QDateTime& start,
                                   const QDateTime& end) const override;

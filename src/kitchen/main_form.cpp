@@ -2,6 +2,7 @@
 
 #include "db/dm_orvo.h"
 #include "errors/guard.h"
+#include "errors/message_dialog.h"
 #include "kitchen/button_sizes.h"
 #include "kitchen/kitchen_labels.h"
 #include "kitchen/platewatch_settings_form.h"
@@ -9,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/virtual_keys.h"
 #include "settings/orvo_settings.h"
+#include "staff/app_instance.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,6 +122,7 @@ TMainFormServices DefaultMainFormServices()
             KitchenLabels->PrintLabels(invoiceNum, orderNum, QString());
     };
     services.ProgramVersion = [] { return GetProgramVersion(); };
+    services.Guard = &AppGuard();
     return services;
 }
 
@@ -443,8 +446,13 @@ void TfrmMain::noteLocks(const QKeyEvent& event)
 
 void TfrmMain::SystemSettings1Click()
 {
-    if (m_services.Guard->GetAccess(kGuardedActivity) && m_services.ShowOrvoSettings)
+    if (!m_services.Guard->GetAccess(kGuardedActivity))
+        return;
+    if (m_services.ShowOrvoSettings)
         m_services.ShowOrvoSettings(this);
+    else
+        ShowInfoMsg(QStringLiteral("The Orvo Settings dialog is not available on this station.\r"
+                                   "Change the suite's settings in the back-office program."));
 }
 
 void TfrmMain::PlatewatchSettings1Click()

@@ -22,12 +22,12 @@ struct TMainFormServices
     pw::db::Connection* Connection = nullptr;       // dmOrvo->con
     TPrepSettingsSource Settings;                   // OrvoSettings' GLOBAL class
     TLabelPrinter PrintLabels;                      // KitchenLabels
-    TAccessGuard* Guard = nullptr;                  // none: every guarded entry is refused
+    TAccessGuard* Guard = nullptr;                  // App; none: every guarded entry is refused
     std::function<void(QWidget*)> ShowOrvoSettings; // the suite's settings dialog, where it exists
     std::function<QString()> ProgramVersion;        // GetProgramVersion of this program
 };
 
-// The services of the running program: dmOrvo, OrvoSettings and KitchenLabels.
+// The services of the running program: dmOrvo, OrvoSettings, KitchenLabels and App.
 TMainFormServices DefaultMainFormServices();
 
 // The program's main window: the kitchen's order list, worked from the numeric keypad.

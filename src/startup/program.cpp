@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "settings/form_settings.h"
 #include "settings/orvo_settings.h"
+#include "staff/app_instance.h"
 #include "staff/fingerprint_form.h"
 #include "startup/splash_screen.h"
 #include "till/till_id.h"
@@ -36,6 +37,8 @@ TProgram::~TProgram()
     if (frmMain == m_frmMain.get())
         frmMain = nullptr;
     m_frmMain.reset();
+    // The permission check works on the connection and forgets the last employee.
+    ReleaseApp();
     if (KitchenLabels == m_kitchenLabels.get())
         KitchenLabels = nullptr;
     m_kitchenLabels.reset();
