@@ -73,6 +73,7 @@ struct FormFixture : KitchenFixture
     TOrvoSettings orvoSettings;
     QStringList versions{"1.2.3.4"};
     TLabelPrinter printLabels; // none: the label runs are only recorded
+    std::function<void(QWidget*)> showOrvoSettings; // none: the suite's settings dialog is not there
     std::unique_ptr<TfrmMain> form;
 
     FormFixture()
@@ -98,6 +99,7 @@ struct FormFixture : KitchenFixture
                 printLabels(invoice, order);
         };
         services.Guard = guard;
+        services.ShowOrvoSettings = showOrvoSettings;
         services.ProgramVersion = [this] { return versions.first(); };
         form = std::make_unique<TfrmMain>(services);
         form->setWindowState(Qt::WindowNoState);
@@ -394,9 +396,25 @@ void TestMainForm::menuEntriesGuarded()
         form.PlatewatchSettings1->trigger();
         QCOMPARE(f.doubles.modal.classNames, QStringList({"TfrmPlatewatchSettings"}));
         QCOMPARE(f.doubles.modal.last().caption, QString("Platewatch Settings"));
-        form.SystemSettings1->trigger(); // the suite's settings dialog is not there yet
-        QCOMPARE(f.doubles.modal.shown.size(), 1);
+        // Without the suite's settings dialog, the person granted is told it is not here.
+        f.doubles.modal.answer(mrOk);
+        form.SystemSettings1->trigger();
+        QCOMPARE(f.doubles.modal.shown.size(), 2);
+        QCOMPARE(f.doubles.modal.last().kind, QString("Information"));
+        QCOMPARE(f.doubles.modal.last().text,
+                 QString("The Orvo Settings dialog is not available on this station.\r"
+                         "Change the suite's settings in the back-office program."));
         QCOMPARE(granting.asked, QStringList({"GL020", "GL020"}));
+    }
+    {
+        FormFixture f;
+        GrantingGuard granting;
+        QList<QWidget*> opened;
+        f.showOrvoSettings = [&](QWidget* parent) { opened.append(parent); };
+        auto& form = f.open(&granting);
+        form.SystemSettings1->trigger();
+        QCOMPARE(opened, QList<QWidget*>({&form}));
+        QVERIFY(f.doubles.modal.shown.isEmpty());
     }
 }
 

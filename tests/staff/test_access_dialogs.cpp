@@ -1,0 +1,290 @@
+#include "access_doubles.h"
+#include "staff_fixture.h"
+
+#include "db/dm_orvo.h"
+#include "db/generic_db.h"
+#include "demo_data.h"
+#include "kitchen/main_form.h"
+#include "settings/form_settings.h"
+#include "settings/orvo_settings.h"
+#include "staff/access_dialogs.h"
+#include "staff/app.h"
+#include "staff/app_instance.h"
+#include "staff/confirm_pwd_form.h"
+#include "staff/password_form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What a form shown for real gives back when the keys left it open or it never became active.
+constexpr int kLeftOpen = 98;
+constexpr int kNeverActive = 99;
+
+// The next modal show opens the dialog for real; once it is the active window,
+// `work` types into it. A dialog the keys did not close is closed with kLeftOpen.
+void showForReal(pw::platform::ScriptedModalRunner& modal, std::function<void(QDialog&)> work)
+{
+    modal.answerWith([work = std::move(work)](QDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog, work] {
+            if (!QTest::qWaitForWindowActive(&dialog)) {
+                dialog.done(kNeverActive);
+                return;
+            }
+            work(dialog);
+            if (dialog.isVisible())
+                dialog.done(kLeftOpen);
+        });
+        return dialog.exec();
+    });
+}
+
+// Keys typed where a person's typing goes: into the widget that has the focus.
+void type(const QString& keys)
+{
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+}
+
+void typeKey(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+// The password typed into the password dialog, then Return; what the field held.
+void typePassword(pw::platform::ScriptedModalRunner& modal, const QString& keys, QString* field = nullptr)
+{
+    showForReal(modal, [keys, field](QDialog& dialog) {
+        auto& form = static_cast<TfrmPassword&>(dialog);
+        QCOMPARE(QApplication::focusWidget(), form.txt);
+        type(keys);
+        if (field)
+            *field = form.txt->text();
+        typeKey(Qt::Key_Return);
+    });
+}
+
+// A new password typed into both fields of the new-password dialog, then Return.
+void typeNewPassword(pw::platform::ScriptedModalRunner& modal, const QString& keys)
+{
+    showForReal(modal, [keys](QDialog& dialog) {
+        auto& form = static_cast<TfrmConfirmPwd&>(dialog);
+        QCOMPARE(QApplication::focusWidget(), form.txt1);
+        type(keys);
+        typeKey(Qt::Key_Tab);
+        type(keys);
+        typeKey(Qt::Key_Return);
+    });
+}
+
+// The permission check with the suite's password dialogs and messages; the fingerprint
+// and clock-in ports are the station's own when nothing else is given.
+struct DialogFixture : StaffFixture
+{
+    TFormSettings formSettings{flNormal};
+    TDialogAccessMessages messages;
+    TDialogPasswordPrompts passwords;
+    TNoFingerprintSignIn fingerprint;
+    TNoClockIn clock{messages};
+    TAccessSettings settings;
+    std::unique_ptr<TApp> app;
+    qint64 manager = 0;
+
+    DialogFixture()
+    {
+        db.exec("PRAGMA synchronous = OFF");
+        FormSettings = &formSettings;
+        settings.TillID = 2;
+        addCategory("MGR", "Manager", {"GL020"});
+        db.insert("ActCodes", {{"ActCode", "GL020"}, {"Descriptn", "ACCESS SETTINGS"}, {"LogThis", 1}});
+        manager = addEmployee("Mokoena", "MGR",
+                              {{"FirstName", "Thandi"},
+                               {"Password", "AB1"},
+                               {"DatePasswordChanged", stamp(at(today().addDays(-40), QTime(9, 0)))}});
+        clockIn(manager, "2026-03-10 08:00:00");
+        TAppServices services;
+        services.Connection = con();
+        services.Settings = [this] { return settings; };
+        services.Ports = {&messages, &passwords, &fingerprint, &clock};
+        app = std::make_unique<TApp>(std::move(services));
+    }
+    ~DialogFixture() { FormSettings = nullptr; }
+
+    pw::platform::ScriptedModalRunner& modal() { return doubles.modal; }
+};
+
+// The demo database behind the data module, the settings and the command helper of a
+// running program, with the clock standing where the demo was made.
+struct DemoFixture
+{
+    pw::test::PlatformDoubles doubles;
+    QTemporaryDir dir;
+    TdmOrvo dm;
+    std::unique_ptr<TGenericDB> genericDb;
+    TOrvoSettings orvoSettings;
+    TFormSettings formSettings{flNormal};
+
+    DemoFixture()
+    {
+        const QDateTime now(QDate(2026, 3, 10), QTime(19, 30));
+        doubles.clock.set(now);
+        const QString file = dir.filePath("demo.db");
+        QString error;
+        if (!pw::demodb::createDemoDatabase(file, now, "kitchen-pc", &error))
+            qFatal("demo database: %s", qPrintable(error));
+        dm.con.setConnectionString("Provider=SQLite;Data Source=" + file);
+        dm.con.open();
+        dmOrvo = &dm;
+        genericDb = std::make_unique<TGenericDB>(&dm.con);
+        GenericDB = genericDb.get();
+        orvoSettings.SetAdoConnection(&dm.con);
+        orvoSettings.TillID = 1;
+        orvoSettings.Global->Populate();
+        orvoSettings.Local->Populate(1);
+        OrvoSettings = &orvoSettings;
+        FormSettings = &formSettings;
+    }
+    ~DemoFixture()
+    {
+        ReleaseApp();
+        FormSettings = nullptr;
+        OrvoSettings = nullptr;
+        GenericDB = nullptr;
+        dmOrvo = nullptr;
+    }
+
+    QVariant scalar(const QString& sql)
+    {
+        pw::db::Query query(&dm.con);
+        query.setSql(sql);
+        query.open();
+        return query.isEmpty() ? QVariant() : query.field(0).value();
+    }
+};
+
+} // namespace
+
+class TestAccessDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedPasswordSignsIn_data();
+    void typedPasswordSignsIn();
+    void forcedChangeThroughTheDialogs();
+    void stationWithoutClockIn();
+    void demoMainWindowSettingsEntries();
+};
+
+void TestAccessDialogs::typedPasswordSignsIn_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("lower case arrives upper case") << "AB1"
+                                                   << "ab1";
+    QTest::newRow("a quote") << "O'B1"
+                             << "o'b1";
+    QTest::newRow("a decimal point") << "1.5"
+                                     << "1.5";
+}
+
+void TestAccessDialogs::typedPasswordSignsIn()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, typed);
+    DialogFixture f;
+    f.db.exec("UPDATE Employee SET Password = '" + QString(password).replace("'", "''") + "'");
+    QString field;
+    typePassword(f.modal(), typed, &field);
+    QVERIFY(f.app->GetAccess("GL020"));
+    QCOMPARE(field, password);
+    QCOMPARE(f.modal().classNames, QStringList({"TfrmPassword"}));
+    QCOMPARE(f.modal().last().caption, QString("Controlled Access"));
+    QCOMPARE(f.db.count("Activity", "Employee = '" + QString::number(f.manager) + "'"), 1);
+}
+
+void TestAccessDialogs::forcedChangeThroughTheDialogs()
+{
+    DialogFixture f;
+    f.settings.ForcePasswordChangeDays = 30;
+    typePassword(f.modal(), "ab1");
+    f.modal().answer(mrYes);
+    typeNewPassword(f.modal(), "ab1"); // the current one
+    f.modal().answer(mrOk);
+    typeNewPassword(f.modal(), "cd2");
+    QVERIFY(f.app->GetAccess("GL020"));
+    QCOMPARE(f.modal().classNames, QStringList({"TfrmPassword", "TfrmTimerForm", "TfrmConfirmPwd",
+                                                "TfrmTimerForm", "TfrmConfirmPwd"}));
+    QCOMPARE(f.modal().shown.at(1).kind, QString("Confirm"));
+    QCOMPARE(f.modal().shown.at(1).buttons, QStringList({"&Yes", "&No", "Cancel"}));
+    QCOMPARE(f.modal().shown.at(3).kind, QString("Error"));
+    QCOMPARE(f.modal().shown.at(3).text, QString("The password entered is invalid"));
+    QCOMPARE(f.db.scalar("SELECT Password FROM Employee").toString(), QString("CD2"));
+    QVERIFY(f.modal().allAnswered());
+}
+
+void TestAccessDialogs::stationWithoutClockIn()
+{
+    DialogFixture f;
+    f.db.exec("DELETE FROM Attend");
+    typePassword(f.modal(), "ab1");
+    f.modal().answer(mrOk);
+    QVERIFY(!f.app->GetAccess("GL020"));
+    QCOMPARE(f.modal().last().kind, QString("Information"));
+    QCOMPARE(
+        f.modal().last().text,
+        "Employee " + QString::number(f.manager) +
+            " has not clocked in yet.\r\rThis station cannot clock employees in: please clock in at a till, "
+            "then try again.");
+    QCOMPARE(f.db.count("Activity"), 0);
+}
+
+// As a person at the kitchen screen of the demo: the manager's password opens the
+// preparation settings and is logged; a cook's is refused with the reason; the
+// suite's settings entry says the dialog is not here.
+void TestAccessDialogs::demoMainWindowSettingsEntries()
+{
+    DemoFixture f;
+    TfrmMain form(DefaultMainFormServices());
+    QVERIFY(!AppExists());
+
+    typePassword(f.doubles.modal, "1111");
+    f.doubles.modal.answer(mrCancel);
+    form.PlatewatchSettings1->trigger();
+    QVERIFY(AppExists());
+    QCOMPARE(f.doubles.modal.classNames, QStringList({"TfrmPassword", "TfrmPlatewatchSettings"}));
+    QCOMPARE(f.doubles.modal.last().caption, QString("Platewatch Settings"));
+    const QString manager = f.scalar("SELECT EmpNum FROM Employee WHERE Password = '1111'").toString();
+    QCOMPARE(f.scalar("SELECT COUNT(*) FROM Activity WHERE ActCode = 'GL020' AND Employee = '" + manager +
+                      "' AND Station = '1' AND Activity = 'ACCESS SETTINGS'")
+                 .toInt(),
+             1);
+
+    typePassword(f.doubles.modal, "5555");
+    f.doubles.modal.answer(mrOk);
+    form.PlatewatchSettings1->trigger();
+    QCOMPARE(f.doubles.modal.classNames.size(), 4);
+    QCOMPARE(f.doubles.modal.last().kind, QString("Information"));
+    QCOMPARE(f.doubles.modal.last().text,
+             QString("User Santos, Maria [KIT] does not have rights \rACCESS SETTINGS"));
+
+    typePassword(f.doubles.modal, "1111");
+    f.doubles.modal.answer(mrOk);
+    form.SystemSettings1->trigger();
+    QCOMPARE(f.doubles.modal.last().kind, QString("Information"));
+    QCOMPARE(f.doubles.modal.last().text,
+             QString("The Orvo Settings dialog is not available on this station.\r"
+                     "Change the suite's settings in the back-office program."));
+    QCOMPARE(f.scalar("SELECT COUNT(*) FROM Activity").toInt(), 2);
+    QVERIFY(f.doubles.modal.allAnswered());
+    QCOMPARE(f.doubles.modal.unanswered, 0);
+}
+
+QTEST_MAIN(TestAccessDialogs)
+#include "test_access_dialogs.moc"
