@@ -1,4 +1,5 @@
 #include "access_doubles.h"
+#include "show_for_real.h"
 #include "staff_fixture.h"
 
 #include "db/dm_orvo.h"
@@ -24,38 +25,9 @@
 
 namespace {
 
-// What a form shown for real gives back when the keys left it open or it never became active.
-constexpr int kLeftOpen = 98;
-constexpr int kNeverActive = 99;
-
-// The next modal show opens the dialog for real; once it is the active window,
-// `work` types into it. A dialog the keys did not close is closed with kLeftOpen.
-void showForReal(pw::platform::ScriptedModalRunner& modal, std::function<void(QDialog&)> work)
-{
-    modal.answerWith([work = std::move(work)](QDialog& dialog) {
-        QTimer::singleShot(0, &dialog, [&dialog, work] {
-            if (!QTest::qWaitForWindowActive(&dialog)) {
-                dialog.done(kNeverActive);
-                return;
-            }
-            work(dialog);
-            if (dialog.isVisible())
-                dialog.done(kLeftOpen);
-        });
-        return dialog.exec();
-    });
-}
-
-// Keys typed where a person's typing goes: into the widget that has the focus.
-void type(const QString& keys)
-{
-    QTest::keyClicks(QApplication::focusWidget(), keys);
-}
-
-void typeKey(Qt::Key key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key);
-}
+using pw::test::showForReal;
+using pw::test::type;
+using pw::test::typeKey;
 
 // The password typed into the password dialog, then Return; what the field held.
 void typePassword(pw::platform::ScriptedModalRunner& modal, const QString& keys, QString* field = nullptr)
