@@ -1,6 +1,7 @@
 #include "staff/access_dialogs.h"
 
 #include "staff/confirm_pwd_form.h"
+#include "staff/fingerprint_form.h"
 #include "staff/password_form.h"
 
 int TDialogAccessMessages::Message(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
@@ -26,6 +27,23 @@ bool TDialogPasswordPrompts::AskNewPassword(QString& password)
         return false;
     password = form.Password();
     return true;
+}
+
+bool TFormFingerprintSignIn::Available() const
+{
+    return frmFingerPrint != nullptr;
+}
+
+bool TFormFingerprintSignIn::ReaderCreated() const
+{
+    return frmFingerPrint && frmFingerPrint->ControlCreated();
+}
+
+int TFormFingerprintSignIn::GetUser(QString& empNum, const QString& prompt, bool activeOnly)
+{
+    if (!frmFingerPrint)
+        return TFingerPrintScan::NothingToMatch;
+    return frmFingerPrint->GetUser(empNum, prompt, activeOnly);
 }
 
 int TNoClockIn::ClockInEmployee(const QString& empNum)

@@ -20,13 +20,13 @@ public:
     bool AskNewPassword(QString& password) override;
 };
 
-// A station without the fingerprint scan window: nobody can sign in by fingerprint.
-class TNoFingerprintSignIn final : public TFingerprintSignIn
+// The scan window made at start-up (frmFingerPrint), when there is one.
+class TFormFingerprintSignIn final : public TFingerprintSignIn
 {
 public:
-    bool Available() const override { return false; }
-    bool ReaderCreated() const override { return false; }
-    int GetUser(QString&, const QString&, bool) override { return NothingToMatch; }
+    bool Available() const override;
+    bool ReaderCreated() const override;
+    int GetUser(QString& empNum, const QString& prompt, bool activeOnly) override;
 };
 
 // A station that cannot clock employees in: the employee is told to clock in at a till.

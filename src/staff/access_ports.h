@@ -32,17 +32,13 @@ public:
 class TFingerprintSignIn
 {
 public:
-    // GetUser's results.
-    static constexpr int NoMatch = 0;
-    static constexpr int Matched = 1;
-    static constexpr int NothingToMatch = 2; // capture stopped, reader not installed or not connected
-
     virtual ~TFingerprintSignIn() = default;
     // Whether this station has the scan window at all.
     virtual bool Available() const = 0;
     // Whether the scan window has a reader.
     virtual bool ReaderCreated() const = 0;
     // Identifies the employee whose finger is on the reader; `empNum` is set on a match.
+    // The results are TFingerPrintScan's: NoMatch, Matched, NothingToMatch.
     virtual int GetUser(QString& empNum, const QString& prompt, bool activeOnly) = 0;
 };
 

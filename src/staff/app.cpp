@@ -9,6 +9,7 @@
 #include "staff/act_codes.h"
 #include "staff/attend.h"
 #include "staff/capitalise_words.h"
+#include "staff/fingerprint_scan.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -271,13 +272,13 @@ bool TApp::MatchFingerPrint(const QString& prompt, TEmployee& employee)
         employee.SetAdoConnection(m_services.Connection);
         QString empNum;
         const int result = m_services.Ports.Fingerprint->GetUser(empNum, prompt, true);
-        if (result == TFingerprintSignIn::NoMatch) {
+        if (result == TFingerPrintScan::NoMatch) {
             Message(QStringLiteral(
                         "The fingerprint detected is not associated with\rany existing or active employee"),
                     mtError);
             return false;
         }
-        if (result == TFingerprintSignIn::NothingToMatch) {
+        if (result == TFingerPrintScan::NothingToMatch) {
             Message(QStringLiteral("Scan cancelled!"), mtInformation);
             return false;
         }

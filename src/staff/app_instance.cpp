@@ -14,7 +14,7 @@ struct TProcessApp
 {
     TDialogAccessMessages messages;
     TDialogPasswordPrompts passwords;
-    TNoFingerprintSignIn fingerprint;
+    TFormFingerprintSignIn fingerprint;
     TNoClockIn clock{messages};
     std::unique_ptr<TApp> app;
 

@@ -2,6 +2,7 @@
 
 #include "errors/exception.h"
 #include "staff/access_ports.h"
+#include "staff/fingerprint_scan.h"
 
 #include <QList>
 #include <QStringList>
@@ -84,7 +85,7 @@ class FakeFingerprintSignIn final : public TFingerprintSignIn
 public:
     bool available = true;
     bool readerCreated = true;
-    int result = NothingToMatch;
+    int result = TFingerPrintScan::NothingToMatch;
     QString matchedEmpNum;
     QStringList prompts;
     QList<bool> activeOnly;
@@ -95,7 +96,7 @@ public:
     {
         prompts.append(prompt);
         activeOnly.append(active);
-        if (result == Matched)
+        if (result == TFingerPrintScan::Matched)
             empNum = matchedEmpNum;
         return result;
     }

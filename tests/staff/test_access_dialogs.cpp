@@ -12,6 +12,8 @@
 #include "staff/app.h"
 #include "staff/app_instance.h"
 #include "staff/confirm_pwd_form.h"
+#include "staff/fingerprint_codec.h"
+#include "staff/fingerprint_form.h"
 #include "staff/password_form.h"
 
 #include <QAction>
@@ -62,7 +64,7 @@ struct DialogFixture : StaffFixture
     TFormSettings formSettings{flNormal};
     TDialogAccessMessages messages;
     TDialogPasswordPrompts passwords;
-    TNoFingerprintSignIn fingerprint;
+    TFormFingerprintSignIn fingerprint;
     TNoClockIn clock{messages};
     TAccessSettings settings;
     std::unique_ptr<TApp> app;
@@ -125,10 +127,27 @@ struct DemoFixture
     ~DemoFixture()
     {
         ReleaseApp();
+        frmFingerPrint = nullptr;
         FormSettings = nullptr;
         OrvoSettings = nullptr;
         GenericDB = nullptr;
         dmOrvo = nullptr;
+    }
+
+    // Sign-in by fingerprint on this station, with the manager's finger enrolled; the
+    // scan window made as start-up makes it.
+    std::unique_ptr<TfrmFingerPrint> signInByFingerprint(const QString& managerFinger)
+    {
+        orvoSettings.Local->Key("GEN USE FINGERPRINT")->SetAsBoolean(true);
+        pw::db::Query enrol(&dm.con);
+        enrol.setSql("UPDATE Employee SET FingerPrint = :FingerPrint WHERE Password = '1111'");
+        enrol.parameters()
+            .byName("FingerPrint")
+            .setValue(EncodeFingerPrint(FingerPrintTemplateBytes(managerFinger)));
+        enrol.execSql();
+        auto form = std::make_unique<TfrmFingerPrint>();
+        frmFingerPrint = form.get();
+        return form;
     }
 
     QVariant scalar(const QString& sql)
@@ -152,6 +171,7 @@ private slots:
     void forcedChangeThroughTheDialogs();
     void stationWithoutClockIn();
     void demoMainWindowSettingsEntries();
+    void demoFingerprintSignIn();
 };
 
 void TestAccessDialogs::typedPasswordSignsIn_data()
@@ -256,6 +276,49 @@ void TestAccessDialogs::demoMainWindowSettingsEntries()
     QCOMPARE(f.scalar("SELECT COUNT(*) FROM Activity").toInt(), 2);
     QVERIFY(f.doubles.modal.allAnswered());
     QCOMPARE(f.doubles.modal.unanswered, 0);
+}
+
+void TestAccessDialogs::demoFingerprintSignIn()
+{
+    const QString managerFinger = FingerPrintTemplateText(QByteArray("\x4d\x47\x52"));
+    {
+        // No reader on this station: the scan window says so, and closing it cancels.
+        DemoFixture f;
+        f.doubles.fingerprint.installed = false;
+        const auto scanWindow = f.signInByFingerprint(managerFinger);
+        TfrmMain form(DefaultMainFormServices());
+        QString status;
+        showForReal(f.doubles.modal, [&](QDialog&) {
+            status = scanWindow->lblStatus->text();
+            typeKey(Qt::Key_Escape);
+        });
+        f.doubles.modal.answer(mrOk);
+        form.PlatewatchSettings1->trigger();
+        QCOMPARE(status, QString("Not installed"));
+        QCOMPARE(f.doubles.modal.classNames, QStringList({"TfrmFingerPrint", "TfrmTimerForm"}));
+        QCOMPARE(f.doubles.modal.shown.first().text,
+                 QString("A Finger Print Is Needed Access Settings\rNot installed"));
+        QCOMPARE(f.doubles.modal.last().kind, QString("Information"));
+        QCOMPARE(f.doubles.modal.last().text, QString("Scan cancelled!"));
+        QCOMPARE(f.scalar("SELECT COUNT(*) FROM Activity").toInt(), 0);
+    }
+    {
+        // The manager's finger on the reader opens the preparation settings.
+        DemoFixture f;
+        const auto scanWindow = f.signInByFingerprint(managerFinger);
+        f.doubles.fingerprint.deliverFinger(managerFinger);
+        TfrmMain form(DefaultMainFormServices());
+        f.doubles.modal.answer(mrCancel);
+        form.PlatewatchSettings1->trigger();
+        QCOMPARE(f.doubles.modal.classNames, QStringList({"TfrmPlatewatchSettings"}));
+        QCOMPARE(
+            f.scalar(
+                 "SELECT COUNT(*) FROM Activity WHERE ActCode = 'GL020' AND Employee = (SELECT EmpNum FROM "
+                 "Employee WHERE Password = '1111')")
+                .toInt(),
+            1);
+        QVERIFY(!scanWindow->isVisible());
+    }
 }
 
 QTEST_MAIN(TestAccessDialogs)
