@@ -11,9 +11,9 @@ TLabelSettings LabelSettingsFromOrvoSettings()
         throw pw::Exception(QStringLiteral("Cannot print labels before the settings are loaded"));
     TOrvoLocalSettings& local = *OrvoSettings->Local;
     TLabelSettings settings;
-    settings.PrinterName = UpToNul(local.Key(QStringLiteral("PLABEL DEV"))->Value());
-    settings.MarginInches = static_cast<float>(local.Key(QStringLiteral("PRINT LABEL MARGIN"))->AsFloat());
-    settings.SideBySide = local.Key(QStringLiteral("PRINT SIDEBYSIDE"))->AsBoolean();
-    settings.WaiterDetails = local.Key(QStringLiteral("WAITER DETAILS"))->AsBoolean();
+    settings.PrinterName = UpToNul(local.Key(LocalKey::PlabelDev)->Value());
+    settings.MarginInches = static_cast<float>(local.Key(LocalKey::PrintLabelMargin)->AsFloat());
+    settings.SideBySide = local.Key(LocalKey::PrintSidebyside)->AsBoolean();
+    settings.WaiterDetails = local.Key(LocalKey::WaiterDetails)->AsBoolean();
     return settings;
 }

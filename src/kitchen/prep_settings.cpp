@@ -6,8 +6,8 @@ TPrepSettings PrepSettingsFromOrvoSettings()
 {
     TOrvoGlobalSettings& global = *OrvoSettings->Global;
     TPrepSettings settings;
-    settings.DayStart = global.Key(QStringLiteral("DAY START"))->AsTime();
-    settings.FoodPrep = global.Key(QStringLiteral("FOOD PREP"))->AsTime();
-    settings.PrepMonitorActive = global.Key(QStringLiteral("APP_PREPMONITOR_ACTIVE"))->AsBoolean();
+    settings.DayStart = global.Key(GlobalKey::DayStart)->AsTime();
+    settings.FoodPrep = global.Key(GlobalKey::FoodPrep)->AsTime();
+    settings.PrepMonitorActive = global.Key(GlobalKey::AppPrepmonitorActive)->AsBoolean();
     return settings;
 }

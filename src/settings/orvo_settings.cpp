@@ -38,6 +38,11 @@ bool logoFileExists(const QString& path)
 
 // ---- TKeyedSysData
 
+TSysDataItem* TKeyedSysData::Key(const SettingKey& key) const
+{
+    return Key(key.name());
+}
+
 TSysDataItem* TKeyedSysData::Key(const QString& key) const
 {
     const auto found = m_keys.constFind(key);
@@ -68,10 +73,8 @@ TSysDataItem* TOrvoGlobalSettings::Setting(const QString& key, const QString& de
 void TOrvoGlobalSettings::Populate()
 {
     Load(kGlobalClass);
-    for (const SettingKey& key : GlobalSettingKeys()) {
-        const QString name = QString::fromLatin1(key.key);
-        KeepKey(name, Setting(name, QString::fromLatin1(key.defaultValue)));
-    }
+    for (const SettingKey& key : GlobalSettingKeys())
+        KeepKey(key.name(), Setting(key.name(), QString::fromLatin1(key.defaultValue)));
     PopulateIPAddresses();
 }
 
@@ -119,7 +122,7 @@ bool TOrvoGlobalSettings::SaveIPAddresses()
 
 TPicklistColumns TOrvoGlobalSettings::PicklistColumns()
 {
-    const int stored = Key(QStringLiteral("PICKLIST COLUMNS"))->AsInteger();
+    const int stored = Key(GlobalKey::PicklistColumns)->AsInteger();
     TPicklistColumns columns;
     for (size_t flag = 0; flag < columns.size(); ++flag)
         columns[flag] = (stored & kPicklistBits[flag]) != 0;
@@ -128,7 +131,7 @@ TPicklistColumns TOrvoGlobalSettings::PicklistColumns()
 
 void TOrvoGlobalSettings::SetPicklistColumns(TPicklistColumns columns)
 {
-    TSysDataItem* item = Key(QStringLiteral("PICKLIST COLUMNS"));
+    TSysDataItem* item = Key(GlobalKey::PicklistColumns);
     int value = 0;
     item->SetAsInteger(value);
     for (size_t flag = 0; flag < columns.size(); ++flag) {
@@ -171,11 +174,10 @@ void TOrvoLocalSettings::Populate(int tillID)
     const QString cls = QString::number(tillID);
     Load(cls);
     for (const SettingKey& key : LocalSettingKeys()) {
-        const QString name = QString::fromLatin1(key.key);
-        TSysDataItem* item = FindOrAdd(cls, name, QString::fromLatin1(key.defaultValue));
-        KeepKey(name, item);
+        TSysDataItem* item = FindOrAdd(cls, key.name(), QString::fromLatin1(key.defaultValue));
+        KeepKey(key.name(), item);
         // A logo that is not there is not shown; the next save stores that.
-        if (name == QLatin1String("DISPLAY LOGO") && item->AsBoolean())
+        if (key.name() == LocalKey::DisplayLogo.name() && item->AsBoolean())
             item->SetAsBoolean(logoFileExists(LogoPath()));
     }
     LocalPrinters->LoadForTill(tillID);
@@ -183,7 +185,7 @@ void TOrvoLocalSettings::Populate(int tillID)
 
 QString TOrvoLocalSettings::LogoPath() const
 {
-    const TSysDataItem* item = Key(QStringLiteral("LOGO PATH"));
+    const TSysDataItem* item = Key(LocalKey::LogoPath);
     // A saved empty piece is a lone NUL, which is no part of the path.
     if (IsNulText(item->Value2()))
         return UpToNul(item->Value());
@@ -192,7 +194,7 @@ QString TOrvoLocalSettings::LogoPath() const
 
 void TOrvoLocalSettings::SetLogoPath(const QString& path)
 {
-    TSysDataItem* item = Key(QStringLiteral("LOGO PATH"));
+    TSysDataItem* item = Key(LocalKey::LogoPath);
     item->SetValue(path.left(50));
     item->SetValue2(path.mid(50, 50));
 }
@@ -202,7 +204,7 @@ TFormLook TOrvoLocalSettings::FormLook()
     if (BackOffice)
         return flKeyboard;
     // A number some other program or a damaged row left is no look: the default is.
-    const int stored = Key(QStringLiteral("FORM LOOK"))->AsInteger();
+    const int stored = Key(LocalKey::FormLook)->AsInteger();
     switch (stored) {
     case flKeyboard:
     case flTouchScreen:
@@ -215,7 +217,7 @@ TFormLook TOrvoLocalSettings::FormLook()
 
 void TOrvoLocalSettings::SetFormLook(TFormLook look)
 {
-    Key(QStringLiteral("FORM LOOK"))->SetAsInteger(look);
+    Key(LocalKey::FormLook)->SetAsInteger(look);
 }
 
 // ---- TOrvoMenuUpdateSettings
@@ -228,10 +230,8 @@ TSysDataItem* TOrvoMenuUpdateSettings::Setting(const QString& key, const QString
 void TOrvoMenuUpdateSettings::Populate()
 {
     Load(kMenuVersionsClass);
-    for (const SettingKey& key : MenuVersionSettingKeys()) {
-        const QString name = QString::fromLatin1(key.key);
-        KeepKey(name, Setting(name, QString::fromLatin1(key.defaultValue)));
-    }
+    for (const SettingKey& key : MenuVersionSettingKeys())
+        KeepKey(key.name(), Setting(key.name(), QString::fromLatin1(key.defaultValue)));
 }
 
 // ---- TOrvoSettings

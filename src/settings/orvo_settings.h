@@ -19,6 +19,7 @@ public:
     // The item of a known key, kept when the settings were loaded. Raises when the key
     // is not one of the class's keys or the settings are not loaded.
     TSysDataItem* Key(const QString& key) const;
+    TSysDataItem* Key(const SettingKey& key) const;
 
     // Clearing frees the items, so the references go too.
     void Clear() override;
@@ -55,27 +56,21 @@ public:
 
     TPicklistColumns PicklistColumns();
     void SetPicklistColumns(TPicklistColumns columns);
-    bool UseTradingDay() { return Key(QStringLiteral("USE TRADING DAY"))->AsBoolean(); }
-    void SetUseTradingDay(bool value) { Key(QStringLiteral("USE TRADING DAY"))->SetAsBoolean(value); }
-    bool EnPicklist() { return Key(QStringLiteral("EN PICKLIST"))->AsBoolean(); }
-    void SetEnPicklist(bool value) { Key(QStringLiteral("EN PICKLIST"))->SetAsBoolean(value); }
-    bool NoLockIfInvOutstanding() { return Key(QStringLiteral("NO LOCK IF INV OUTSANDING"))->AsBoolean(); }
-    void SetNoLockIfInvOutstanding(bool value)
-    {
-        Key(QStringLiteral("NO LOCK IF INV OUTSANDING"))->SetAsBoolean(value);
-    }
-    bool NoLockIfTillsOpen() { return Key(QStringLiteral("NO LOCK IF TILLS OPEN"))->AsBoolean(); }
-    void SetNoLockIfTillsOpen(bool value)
-    {
-        Key(QStringLiteral("NO LOCK IF TILLS OPEN"))->SetAsBoolean(value);
-    }
-    bool NoLockIfDriversUncashed() { return Key(QStringLiteral("NO LOCK IF DRIVERS UNCASHED"))->AsBoolean(); }
+    bool UseTradingDay() { return Key(GlobalKey::UseTradingDay)->AsBoolean(); }
+    void SetUseTradingDay(bool value) { Key(GlobalKey::UseTradingDay)->SetAsBoolean(value); }
+    bool EnPicklist() { return Key(GlobalKey::EnPicklist)->AsBoolean(); }
+    void SetEnPicklist(bool value) { Key(GlobalKey::EnPicklist)->SetAsBoolean(value); }
+    bool NoLockIfInvOutstanding() { return Key(GlobalKey::NoLockIfInvOutsanding)->AsBoolean(); }
+    void SetNoLockIfInvOutstanding(bool value) { Key(GlobalKey::NoLockIfInvOutsanding)->SetAsBoolean(value); }
+    bool NoLockIfTillsOpen() { return Key(GlobalKey::NoLockIfTillsOpen)->AsBoolean(); }
+    void SetNoLockIfTillsOpen(bool value) { Key(GlobalKey::NoLockIfTillsOpen)->SetAsBoolean(value); }
+    bool NoLockIfDriversUncashed() { return Key(GlobalKey::NoLockIfDriversUncashed)->AsBoolean(); }
     void SetNoLockIfDriversUncashed(bool value)
     {
-        Key(QStringLiteral("NO LOCK IF DRIVERS UNCASHED"))->SetAsBoolean(value);
+        Key(GlobalKey::NoLockIfDriversUncashed)->SetAsBoolean(value);
     }
-    QString BusBranch() const { return Key(QStringLiteral("BUS BRANCH"))->Value(); }
-    void SetBusBranch(const QString& value) { Key(QStringLiteral("BUS BRANCH"))->SetValue(value); }
+    QString BusBranch() const { return Key(GlobalKey::BusBranch)->Value(); }
+    void SetBusBranch(const QString& value) { Key(GlobalKey::BusBranch)->SetValue(value); }
 
     QStringList IPAddresses;
 };
@@ -97,8 +92,8 @@ public:
     void SetLogoPath(const QString& path);
     TFormLook FormLook();
     void SetFormLook(TFormLook look);
-    int OpeningForm() { return Key(QStringLiteral("OPENING FORM"))->AsInteger(); }
-    void SetOpeningForm(int value) { Key(QStringLiteral("OPENING FORM"))->SetAsInteger(value); }
+    int OpeningForm() { return Key(LocalKey::OpeningForm)->AsInteger(); }
+    void SetOpeningForm(int value) { Key(LocalKey::OpeningForm)->SetAsInteger(value); }
 
     std::unique_ptr<TTillsItem> Till;
     std::unique_ptr<TOrvoPrinters> LocalPrinters;

@@ -176,7 +176,7 @@ void TfrmPosForm::FormShow()
 {
     ArrangeControlsPanel(pnlBottom);
     if (OrvoSettings && OrvoSettings->Local)
-        CentreFormOnMonitor(OrvoSettings->Local->Key(QStringLiteral("INV MONITOR"))->AsInteger(), this);
+        CentreFormOnMonitor(OrvoSettings->Local->Key(LocalKey::InvMonitor)->AsInteger(), this);
 }
 
 void TfrmPosForm::FormClose(int&)

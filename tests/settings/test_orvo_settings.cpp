@@ -59,10 +59,17 @@ private slots:
         QCOMPARE(GlobalSettingKeys().size(), size_t(108));
         QCOMPARE(LocalSettingKeys().size(), size_t(86));
         QCOMPARE(MenuVersionSettingKeys().size(), size_t(5));
-        for (SettingKeys keys : {GlobalSettingKeys(), LocalSettingKeys(), MenuVersionSettingKeys()}) {
+        const std::pair<SettingKeys, SettingScope> lists[] = {
+            {GlobalSettingKeys(), SettingScope::Global},
+            {LocalSettingKeys(), SettingScope::Local},
+            {MenuVersionSettingKeys(), SettingScope::MenuVersions}};
+        for (const auto& [keys, scope] : lists) {
             QSet<QString> seen;
-            for (const SettingKey& k : keys)
+            for (const SettingKey& k : keys) {
                 seen.insert(QString::fromLatin1(k.key));
+                // A key in the wrong list would be looked up in the wrong settings object.
+                QVERIFY2(k.scope == scope, k.key);
+            }
             QCOMPARE(size_t(seen.size()), keys.size());
         }
         QCOMPARE(QString(GlobalSettingKeys().front().key), QStringLiteral("BUS BRANCH"));
