@@ -1,8 +1,8 @@
 #include "kitchen/about_form.h"
 
 #include "errors/guard.h"
+#include "errors/support_texts.h"
 #include "kitchen/program_version.h"
-#include "kitchen/support_texts.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <cmath>
 
 using namespace pw::kitchen;
+namespace support = pw::support;
 
 namespace {
 

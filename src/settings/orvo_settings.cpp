@@ -22,16 +22,9 @@ const QString kMenuVersionsClass = QStringLiteral("MENUVERSIONS");
 // The bit value of each pick-list flag; flag 3 is 16, not 8, as the suite stores it.
 constexpr int kPicklistBits[] = {1, 2, 4, 16};
 
-// Paths are written the Windows way; elsewhere the separators are turned round.
 bool logoFileExists(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    QString local = path;
-#ifndef Q_OS_WIN
-    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
-#endif
-    return QFileInfo(local).isFile();
+    return !path.isEmpty() && QFileInfo(LocalPath(path)).isFile();
 }
 
 } // namespace

@@ -48,3 +48,12 @@ QString QuotedSqlValue(const QString& value)
 {
     return QString(value).replace(QLatin1Char('\''), QStringLiteral("''"));
 }
+
+QString LocalPath(const QString& storedPath)
+{
+    QString local = storedPath;
+#ifndef Q_OS_WIN
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+    return local;
+}

@@ -19,3 +19,7 @@ QString ReverseText(const QString& text);
 
 // Doubles the single quotes of a value pasted between quotes into SQL text.
 QString QuotedSqlValue(const QString& value);
+
+// The file a stored path names on this system: the suite writes paths the Windows way,
+// so elsewhere the separators are turned round.
+QString LocalPath(const QString& storedPath);

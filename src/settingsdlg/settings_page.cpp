@@ -1,0 +1,181 @@
+#include "settingsdlg/settings_page.h"
+
+#include "settings/dbi_currency.h"
+#include "settingsdlg/colour_box.h"
+#include "settingsdlg/num_edit.h"
+#include "settingsdlg/settings_dialog_state.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <limits>
+#include <stdexcept>
+
+TSettingsPage::TSettingsPage(TSettingsDialogState& state, const QString& name, QWidget* parent)
+    : QWidget(parent), m_state(state)
+{
+    setObjectName(name);
+}
+
+void TSettingsPage::DisplayGlobal(TOrvoSettings& settings)
+{
+    m_bindings.Fill(settings, SettingScope::Global);
+}
+
+void TSettingsPage::DisplayLocal(TOrvoSettings& settings)
+{
+    m_bindings.Fill(settings, SettingScope::Local);
+}
+
+void TSettingsPage::StoreGlobal(TOrvoSettings& settings)
+{
+    m_bindings.Store(settings, SettingScope::Global);
+}
+
+void TSettingsPage::StoreLocal(TOrvoSettings& settings)
+{
+    m_bindings.Store(settings, SettingScope::Local);
+}
+
+void TSettingsPage::FillPrinterLists(const QStringList& printers)
+{
+    m_bindings.FillPrinterLists(printers);
+}
+
+void TSettingsPage::ConnectBindings()
+{
+    m_bindings.ConnectChanges(this, [this] { m_state.OnAnyChange(); });
+}
+
+QGroupBox* TSettingsPage::Group(const QString& name, const QString& title, QWidget* parent)
+{
+    auto* group = new QGroupBox(title, parent ? parent : this);
+    group->setObjectName(name);
+    new QFormLayout(group);
+    return group;
+}
+
+QFormLayout* TSettingsPage::Rows(QGroupBox* group)
+{
+    return static_cast<QFormLayout*>(group->layout());
+}
+
+void TSettingsPage::addRow(QGroupBox* group, const QString& label, QWidget* control)
+{
+    if (label.isEmpty()) {
+        Rows(group)->addRow(control);
+        return;
+    }
+    auto* caption = new QLabel(label, group);
+    caption->setBuddy(control);
+    Rows(group)->addRow(caption, control);
+}
+
+TSettingBinding& TSettingsPage::Row(QWidget* control)
+{
+    TSettingBinding* row = m_bindings.Find(control);
+    if (!row)
+        throw std::logic_error("the control is not bound");
+    return *row;
+}
+
+QCheckBox* TSettingsPage::CheckBox(QGroupBox* group, const QString& name, const QString& caption,
+                                   const SettingKey& key)
+{
+    auto* box = new QCheckBox(caption, group);
+    box->setObjectName(name);
+    addRow(group, QString(), box);
+    m_bindings.Add(box, key, TBindKind::CheckBox);
+    return box;
+}
+
+QLineEdit* TSettingsPage::TextBox(QGroupBox* group, const QString& name, const QString& label,
+                                  const SettingKey& key)
+{
+    auto* box = new QLineEdit(group);
+    box->setObjectName(name);
+    addRow(group, label, box);
+    m_bindings.Add(box, key, TBindKind::Text);
+    return box;
+}
+
+QComboBox* TSettingsPage::FixedList(QGroupBox* group, const QString& name, const QString& label,
+                                    const SettingKey& key, const QStringList& items)
+{
+    auto* list = new QComboBox(group);
+    list->setObjectName(name);
+    list->addItems(items);
+    addRow(group, label, list);
+    m_bindings.Add(list, key, TBindKind::FixedList);
+    return list;
+}
+
+QComboBox* TSettingsPage::PrinterList(QGroupBox* group, const QString& name, const QString& label,
+                                      const SettingKey& key)
+{
+    auto* list = new QComboBox(group);
+    list->setObjectName(name);
+    // A printer of another computer can be named too: the list is only a choice.
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    addRow(group, label, list);
+    m_bindings.Add(list, key, TBindKind::PrinterList);
+    return list;
+}
+
+QSpinBox* TSettingsPage::SpinBox(QGroupBox* group, const QString& name, const QString& label,
+                                 const SettingKey& key, int minimum, int maximum)
+{
+    auto* spin = new QSpinBox(group);
+    spin->setObjectName(name);
+    if (minimum == 0 && maximum == 0)
+        spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    else
+        spin->setRange(minimum, maximum);
+    addRow(group, label, spin);
+    m_bindings.Add(spin, key, TBindKind::Spin);
+    return spin;
+}
+
+TdbiCurrency* TSettingsPage::CurrencyBox(QGroupBox* group, const QString& name, const QString& label,
+                                         const SettingKey& key, int decimals, std::int64_t maximumWhole)
+{
+    auto* box = new TdbiCurrency(group);
+    box->setObjectName(name);
+    box->SetDecimalPlaces(decimals);
+    box->SetMaxValue(maximumWhole * 10000);
+    addRow(group, label, box);
+    m_bindings.Add(box, key, TBindKind::Currency);
+    return box;
+}
+
+TNumEdit* TSettingsPage::NumberBox(QGroupBox* group, const QString& name, const QString& label,
+                                   const SettingKey& key, int decimals)
+{
+    auto* box = new TNumEdit(group);
+    box->setObjectName(name);
+    box->SetDecimalPlaces(decimals);
+    addRow(group, label, box);
+    m_bindings.Add(box, key, TBindKind::Number);
+    return box;
+}
+
+TColourBox* TSettingsPage::ColourList(QGroupBox* group, const QString& name, const QString& label,
+                                      const SettingKey& key)
+{
+    auto* list = new TColourBox(group);
+    list->setObjectName(name);
+    addRow(group, label, list);
+    m_bindings.Add(list, key, TBindKind::Colour);
+    return list;
+}
+
+QStringList MonitorListItems()
+{
+    return {QStringLiteral("Primary"), QStringLiteral("Secondary"), QStringLiteral("Tertiary")};
+}
