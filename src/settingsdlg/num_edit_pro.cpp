@@ -176,7 +176,7 @@ bool TNumEditPro::FilterChar(QChar c)
         return false;
     if (c == QLatin1Char('\b'))
         return true;
-    if (current == QLatin1String("0"))
+    if (current == QLatin1String("0") && c != QLatin1Char('.'))
         return isDigit;
     const qsizetype point = current.indexOf(QLatin1Char('.'));
     return point < 0 || current.size() - point - 1 < m_decimalPlaces;

@@ -9,7 +9,8 @@ class TZqCheckBox : public QCheckBox
     Q_OBJECT
 
 public:
-    explicit TZqCheckBox(const QString& text = QString(), QWidget* parent = nullptr);
+    explicit TZqCheckBox(QWidget* parent = nullptr) : TZqCheckBox(QString(), parent) {}
+    TZqCheckBox(const QString& text, QWidget* parent);
 
 protected:
     void enterEvent(QEnterEvent* event) override;
