@@ -7,6 +7,7 @@
 #include "settingsdlg/till_selector.h"
 #include "test_database.h"
 
+#include <QSqlDatabase>
 #include <QVariant>
 
 namespace pw::test {
@@ -50,12 +51,16 @@ struct SettingsFixture
         addTill(7, QStringLiteral("BAR-1"));
         settings.SetAdoConnection(&dm.con);
         settings.TillID = 2;
+        // One transaction: a few hundred rows written one by one would wait on the disk.
+        QSqlDatabase database = dm.con.database();
+        database.transaction();
         settings.Global->Populate();
         settings.Global->UpdateAll();
         for (int till : {5, 2}) {
             settings.Local->Populate(till);
             settings.Local->UpdateAll();
         }
+        database.commit();
         settings.Local->Populate(2);
         OrvoSettings = &settings;
         doubles.printers.installed = QStringList{QStringLiteral("Label Printer"), QStringLiteral("Receipts")};

@@ -1,0 +1,2 @@
+# The settings dialog: its binding tables, its state and the shown window.
+pw_add_test(NAME test_settings_bindings SOURCES test_settings_bindings.cpp settings_fixture.h LIBS pw_settingsdlg)
