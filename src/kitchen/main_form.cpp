@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/virtual_keys.h"
 #include "settings/orvo_settings.h"
+#include "settingsdlg/settings_form.h"
 #include "staff/app_instance.h"
 
 #include <QAction>
@@ -123,6 +124,7 @@ TMainFormServices DefaultMainFormServices()
     };
     services.ProgramVersion = [] { return GetProgramVersion(); };
     services.Guard = &AppGuard();
+    services.ShowOrvoSettings = [](QWidget* parent) { ShowOrvoSettings(parent); };
     return services;
 }
 

@@ -23,7 +23,7 @@ struct TMainFormServices
     TPrepSettingsSource Settings;                   // OrvoSettings' GLOBAL class
     TLabelPrinter PrintLabels;                      // KitchenLabels
     TAccessGuard* Guard = nullptr;                  // App; none: every guarded entry is refused
-    std::function<void(QWidget*)> ShowOrvoSettings; // the suite's settings dialog, where it exists
+    std::function<void(QWidget*)> ShowOrvoSettings; // the suite's settings dialog (frmSettings)
     std::function<QString()> ProgramVersion;        // GetProgramVersion of this program
 };
 

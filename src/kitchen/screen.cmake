@@ -8,4 +8,4 @@ pw_add_library(pw_kitchen SOURCES
   order_screen.h order_screen.cpp prep_settings.cpp
   main_form.h main_form.cpp platewatch_settings_form.h platewatch_settings_form.cpp
   program_version.h program_version.cpp about_form.h about_form.cpp
-  LIBS pw_labels pw_access pw_till pw_staff pw_settings pw_db pw_sql pw_errors pw_platform Qt6::Widgets)
+  LIBS pw_labels pw_settingsdlg pw_access pw_till pw_staff pw_settings pw_db pw_sql pw_errors pw_platform Qt6::Widgets)

@@ -291,6 +291,8 @@ void TSettingsDialogState::CopyTillSettings()
     edited.Clone(*m_settings.Local->Till);
     SelectTill();
     m_settings.Local->Till->Clone(edited);
+    // Only the settings are copied: the printer links shown and saved stay the edited till's.
+    m_settings.Local->LocalPrinters->LoadForTill(EditedTillID());
     DisplayLocalSettings(false, EditedTillID());
     const QString cls = QString::number(EditedTillID());
     TOrvoLocalSettings& local = *m_settings.Local;

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "settings/form_settings.h"
 #include "settings/orvo_settings.h"
+#include "settingsdlg/settings_form.h"
 #include "staff/app_instance.h"
 #include "staff/fingerprint_form.h"
 #include "startup/splash_screen.h"
@@ -31,6 +32,9 @@ TProgram::~TProgram()
         frmFingerPrint = nullptr;
     m_frmFingerPrint.reset();
     m_frmTillID.reset();
+    if (frmSettings == m_frmSettings.get())
+        frmSettings = nullptr;
+    m_frmSettings.reset();
     if (frmSplashScreen == m_frmSplashScreen.get())
         frmSplashScreen = nullptr;
     m_frmSplashScreen.reset();
@@ -100,6 +104,9 @@ StartOutcome TProgram::Start(bool anotherCopyRunning)
     m_frmSplashScreen = std::make_unique<TfrmSplashScreen>();
     frmSplashScreen = m_frmSplashScreen.get();
     Steps << QStringLiteral("frmSplashScreen");
+    m_frmSettings = std::make_unique<TfrmSettings>(*OrvoSettings, &dmOrvo->con);
+    frmSettings = m_frmSettings.get();
+    Steps << QStringLiteral("frmSettings");
     m_frmTillID = std::make_unique<TfrmTillID>();
     m_frmTillID->SetAdoConnection(&dmOrvo->con);
     Steps << QStringLiteral("frmTillID");

@@ -13,6 +13,7 @@ class TOrvoSettings;
 class TKitchenLabels;
 class TfrmMain;
 class TfrmSplashScreen;
+class TfrmSettings;
 class TfrmTillID;
 class TfrmFingerPrint;
 class TFormSettingsInstance;
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<TKitchenLabels> m_kitchenLabels;
     std::unique_ptr<TfrmMain> m_frmMain;
     std::unique_ptr<TfrmSplashScreen> m_frmSplashScreen;
+    std::unique_ptr<TfrmSettings> m_frmSettings;
     std::unique_ptr<TfrmTillID> m_frmTillID;
     std::unique_ptr<TfrmFingerPrint> m_frmFingerPrint;
 };

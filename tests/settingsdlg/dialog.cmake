@@ -1,2 +1,3 @@
 # The settings dialog: its binding tables, its state and the shown window.
 pw_add_test(NAME test_settings_bindings SOURCES test_settings_bindings.cpp settings_fixture.h LIBS pw_settingsdlg)
+pw_add_test(NAME test_settings_state SOURCES test_settings_state.cpp settings_fixture.h LIBS pw_settingsdlg)

@@ -47,9 +47,9 @@ struct StartupFixture
     }
 };
 
-const QStringList kAllSteps{"dmOrvo",       "SetConnected",   "GenericDB", "GetTillID",
-                            "OrvoSettings", "KitchenLabels",  "frmMain",   "frmSplashScreen",
-                            "frmTillID",    "frmFingerPrint", "Ready"};
+const QStringList kAllSteps{"dmOrvo",       "SetConnected",  "GenericDB",      "GetTillID",
+                            "OrvoSettings", "KitchenLabels", "frmMain",        "frmSplashScreen",
+                            "frmSettings",  "frmTillID",     "frmFingerPrint", "Ready"};
 
 } // namespace
 
