@@ -17,7 +17,6 @@
 
 #include <cmath>
 
-using namespace pw::kitchen;
 namespace support = pw::support;
 
 namespace {

@@ -237,9 +237,11 @@ void TestSettingsState::saveFailingAfterTheGlobalGroup()
     d.sideBySide()->setChecked(false);
     part.calls.clear();
 
-    QVERIFY_THROWS_EXCEPTION(std::exception, d.state().SaveChanges());
-    QCOMPARE(ExceptionHandler->Heading, QStringLiteral("Failed to save local changes"));
-    QCOMPARE(ExceptionHandler->RaisedIn, QStringLiteral("TfrmSettings.SaveChanges"));
+    d.form->btnApply->click();
+    QCOMPARE(d.f.doubles.modal.classNames, QStringList({"TfrmMsgDlgLst"}));
+    const QString report = d.f.doubles.modal.last().text;
+    QVERIFY2(report.contains(QStringLiteral("Failed to save local changes")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("Raised In: TfrmSettings.SaveChanges")), qPrintable(report));
     QCOMPARE(part.calls, QStringList({"StoreFormLook", "StoreGlobal", "SaveGlobalLists", "StoreLocal"}));
     QVERIFY(d.form->btnApply->isEnabled());
     QCOMPARE(d.f.db.scalar("SELECT Value FROM SysDataAway WHERE Class = 'GLOBAL' AND Item = 'DAY START'")
