@@ -10,7 +10,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
 
@@ -53,15 +52,12 @@ TInvoicingSettingsPage::TInvoicingSettingsPage(TSettingsDialogState& state, QWid
                               LocalKey::GenPersistUser);
     chkPersistUser->setToolTip(PersistUserHint());
 
-    spinGridSize = new QDoubleSpinBox(grpGeneral);
-    spinGridSize->setObjectName(QStringLiteral("spinGridSize"));
+    spinGridSize =
+        Bound<QDoubleSpinBox>(grpGeneral, QStringLiteral("spinGridSize"),
+                              QStringLiteral("Grid Size Modifier"), LocalKey::GridSize, TBindKind::FloatSpin);
     spinGridSize->setRange(1, 10);
     spinGridSize->setSingleStep(0.5);
     spinGridSize->setDecimals(1);
-    auto* gridLabel = new QLabel(QStringLiteral("Grid Size Modifier"), grpGeneral);
-    gridLabel->setBuddy(spinGridSize);
-    Rows(grpGeneral)->addRow(gridLabel, spinGridSize);
-    m_bindings.Add(spinGridSize, LocalKey::GridSize, TBindKind::FloatSpin);
 
     chkPromptTransType = CheckBox(grpGeneral, QStringLiteral("chkPromptTransType"),
                                   QStringLiteral("Prompt For Transaction Type"), LocalKey::PromptTransType);

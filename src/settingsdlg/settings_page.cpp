@@ -87,92 +87,67 @@ TSettingBinding& TSettingsPage::Row(QWidget* control)
 QCheckBox* TSettingsPage::CheckBox(QGroupBox* group, const QString& name, const QString& caption,
                                    const SettingKey& key)
 {
-    auto* box = new QCheckBox(caption, group);
-    box->setObjectName(name);
-    addRow(group, QString(), box);
-    m_bindings.Add(box, key, TBindKind::CheckBox);
+    auto* box = Bound<QCheckBox>(group, name, QString(), key, TBindKind::CheckBox);
+    box->setText(caption);
     return box;
 }
 
 QLineEdit* TSettingsPage::TextBox(QGroupBox* group, const QString& name, const QString& label,
                                   const SettingKey& key)
 {
-    auto* box = new QLineEdit(group);
-    box->setObjectName(name);
-    addRow(group, label, box);
-    m_bindings.Add(box, key, TBindKind::Text);
-    return box;
+    return Bound<QLineEdit>(group, name, label, key, TBindKind::Text);
 }
 
 QComboBox* TSettingsPage::FixedList(QGroupBox* group, const QString& name, const QString& label,
                                     const SettingKey& key, const QStringList& items)
 {
-    auto* list = new QComboBox(group);
-    list->setObjectName(name);
+    auto* list = Bound<QComboBox>(group, name, label, key, TBindKind::FixedList);
     list->addItems(items);
-    addRow(group, label, list);
-    m_bindings.Add(list, key, TBindKind::FixedList);
     return list;
 }
 
 QComboBox* TSettingsPage::PrinterList(QGroupBox* group, const QString& name, const QString& label,
                                       const SettingKey& key)
 {
-    auto* list = new QComboBox(group);
-    list->setObjectName(name);
+    auto* list = Bound<QComboBox>(group, name, label, key, TBindKind::PrinterList);
     // A printer of another computer can be named too: the list is only a choice.
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
-    addRow(group, label, list);
-    m_bindings.Add(list, key, TBindKind::PrinterList);
     return list;
 }
 
 QSpinBox* TSettingsPage::SpinBox(QGroupBox* group, const QString& name, const QString& label,
                                  const SettingKey& key, int minimum, int maximum)
 {
-    auto* spin = new QSpinBox(group);
-    spin->setObjectName(name);
+    auto* spin = Bound<QSpinBox>(group, name, label, key, TBindKind::Spin);
     if (minimum == 0 && maximum == 0)
         spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     else
         spin->setRange(minimum, maximum);
-    addRow(group, label, spin);
-    m_bindings.Add(spin, key, TBindKind::Spin);
     return spin;
 }
 
 TdbiCurrency* TSettingsPage::CurrencyBox(QGroupBox* group, const QString& name, const QString& label,
                                          const SettingKey& key, int decimals, std::int64_t maximumWhole)
 {
-    auto* box = new TdbiCurrency(group);
-    box->setObjectName(name);
+    auto* box = Bound<TdbiCurrency>(group, name, label, key, TBindKind::Currency);
     box->SetDecimalPlaces(decimals);
     box->SetMaxValue(maximumWhole * 10000);
-    addRow(group, label, box);
-    m_bindings.Add(box, key, TBindKind::Currency);
     return box;
 }
 
 TNumEdit* TSettingsPage::NumberBox(QGroupBox* group, const QString& name, const QString& label,
                                    const SettingKey& key, int decimals)
 {
-    auto* box = new TNumEdit(group);
-    box->setObjectName(name);
+    auto* box = Bound<TNumEdit>(group, name, label, key, TBindKind::Number);
     box->SetDecimalPlaces(decimals);
-    addRow(group, label, box);
-    m_bindings.Add(box, key, TBindKind::Number);
     return box;
 }
 
 TColourBox* TSettingsPage::ColourList(QGroupBox* group, const QString& name, const QString& label,
                                       const SettingKey& key)
 {
-    auto* list = new TColourBox(group);
-    list->setObjectName(name);
-    addRow(group, label, list);
-    m_bindings.Add(list, key, TBindKind::Colour);
-    return list;
+    return Bound<TColourBox>(group, name, label, key, TBindKind::Colour);
 }
 
 QStringList MonitorListItems()

@@ -68,6 +68,18 @@ protected:
 
     TBindingTable m_bindings;
 
+    // Any control made in a group with its label, and bound to its setting as the kind says.
+    template <class Control>
+    Control* Bound(QGroupBox* group, const QString& name, const QString& label, const SettingKey& key,
+                   TBindKind kind)
+    {
+        auto* control = new Control(group);
+        control->setObjectName(name);
+        addRow(group, label, control);
+        m_bindings.Add(control, key, kind);
+        return control;
+    }
+
 private:
     void addRow(QGroupBox* group, const QString& label, QWidget* control);
 
