@@ -265,7 +265,11 @@ void TBindingTable::ConnectRow(const TSettingBinding& row, QObject* receiver,
     if (row.change == TChangeEvent::Own)
         return;
     if (row.change == TChangeEvent::CloseUp) {
-        pw::connectGuarded(control<TColourBox>(row), &TColourBox::closeUp, receiver, changed);
+        auto* list = control<TColourBox>(row);
+        pw::connectGuarded(list, &TColourBox::closeUp, receiver, changed);
+        // A colour picked with the keys while the list is closed is a change too; it
+        // would otherwise be dropped unasked when the dialog closes.
+        pw::connectGuarded(list, &QComboBox::activated, receiver, [onChange](int) { onChange(); });
         return;
     }
     switch (row.kind) {

@@ -74,7 +74,8 @@ enum class TChangeEvent
 {
     // The kind's change signal.
     AnyChange,
-    // The drop-down list closing (colour lists), not each change.
+    // The drop-down list closing (colour lists), or a colour picked with the keys; not
+    // each change while the list is open.
     CloseUp,
     // None: the control's own handler marks the change, or nothing does.
     Own

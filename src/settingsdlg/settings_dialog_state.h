@@ -48,7 +48,9 @@ public:
     // Unsaved edits, or GLOBAL items not yet in the database (keys missing there).
     bool HasChanges() const;
     void MarkChanged();
-    // The change event of every editing control.
+    // The change event of every editing control. A list that only chooses what the page
+    // shows (the report group of the head-office percentages) is no edit: its page
+    // handles its own change event and does not come here.
     void OnAnyChange() { MarkChanged(); }
 
     void ReopenTills();

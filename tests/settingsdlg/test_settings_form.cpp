@@ -100,6 +100,7 @@ private slots:
     void logoShownAndBrokenLogoRefused();
     void logoPathClearedByAClick();
     void poleDisplayThatIsNoNumber();
+    void kitchenColourPickedWithTheKeys();
     void unreadableSettingReportedWhenShown();
 };
 
@@ -422,6 +423,24 @@ void TestSettingsForm::poleDisplayThatIsNoNumber()
     page->chkLogTimes->setChecked(true);
     d.form->btnApply->click();
     QCOMPARE(d.stored(LocalKey::InvPole), QStringLiteral("0"));
+}
+
+// A colour list marks its change when the list closes; a colour picked with the arrow
+// keys on the closed list is kept too, not dropped unasked at closing.
+void TestSettingsForm::kitchenColourPickedWithTheKeys()
+{
+    ShownDialog d;
+    TDevicesPage* page = d.form->DevicesPage;
+    d.showPage(page);
+    QCOMPARE(page->colKitchenItemTextColour->currentText(), QStringLiteral("Black"));
+    page->colKitchenItemTextColour->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(page->colKitchenItemTextColour->currentText(), QStringLiteral("Maroon"));
+    QVERIFY(d.form->btnApply->isEnabled());
+    d.f.doubles.modal.answer(mrYes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(d.f.doubles.modal.last().text, QStringLiteral("Save Changes?"));
+    QCOMPARE(d.stored(LocalKey::KiTextColour), QStringLiteral("128"));
 }
 
 // The report names what failed and where; the dialog opens with everything else.
