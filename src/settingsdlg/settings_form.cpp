@@ -1,5 +1,6 @@
 #include "settingsdlg/settings_form.h"
 
+#include "errors/exception.h"
 #include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "settings/orvo_settings.h"
@@ -62,6 +63,17 @@ QPushButton* stripButton(QWidget* parent, const QString& name, const QString& ca
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+// The monitor the till's forms open on. A setting that is no number was reported with
+// the till's settings; the dialog then opens on the primary monitor, where it can be mended.
+int invoiceMonitor(TOrvoSettings& settings)
+{
+    try {
+        return settings.Local->Key(LocalKey::InvMonitor)->AsInteger();
+    } catch (const pw::EConvertError&) {
+        return 0;
+    }
 }
 
 } // namespace
@@ -237,7 +249,7 @@ void TfrmSettings::FormShow()
     // A setting that cannot be shown is reported; the dialog opens with the rest.
     pw::runGuarded(this, [this] { m_state->LoadAll(true); });
     ShowFirstPages();
-    CentreFormOnMonitor(m_state->Settings().Local->Key(LocalKey::InvMonitor)->AsInteger(), this);
+    CentreFormOnMonitor(invoiceMonitor(m_state->Settings()), this);
     for (TSettingsPart* part : m_state->Parts())
         part->ApplyVisibilitySettings(m_state->Settings());
     tabSpecificComp->setFocus();

@@ -448,6 +448,7 @@ void TestSettingsForm::unreadableSettingReportedWhenShown()
 {
     ShownDialog d([](SettingsFixture& f) {
         f.store(QStringLiteral("2"), LocalKey::InvCopies, QStringLiteral("x"));
+        f.store(QStringLiteral("2"), LocalKey::InvMonitor, QStringLiteral("second"));
         f.store(QStringLiteral("2"), LocalKey::WaiterDetails, QStringLiteral("1"));
     });
     QCOMPARE(d.f.doubles.modal.classNames, QStringList({"TfrmMsgDlgLst"}));
