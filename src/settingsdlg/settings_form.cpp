@@ -9,6 +9,7 @@
 #include "settingsdlg/invoicing_page.h"
 #include "settingsdlg/printer_settings_page.h"
 #include "settingsdlg/reports_page.h"
+#include "settingsdlg/settings_restore.h"
 #include "settingsdlg/till_selector.h"
 #include "settingsdlg/touch_screen_page.h"
 #include "staff/tch_button.h"
@@ -189,8 +190,6 @@ TfrmSettings::TfrmSettings(TOrvoSettings& settings, pw::db::Connection* connecti
     // ---- The bottom strip.
     auto* strip = new QHBoxLayout;
     btnRestore = stripButton(this, QStringLiteral("btnRestore"), QStringLiteral("Restore"));
-    // Restoring a saved copy of the settings comes with its own work.
-    btnRestore->setEnabled(false);
     strip->addWidget(btnRestore);
     strip->addStretch();
     btnRevert = stripButton(this, QStringLiteral("btnRevert"), QStringLiteral("&Revert"));
@@ -215,6 +214,7 @@ TfrmSettings::TfrmSettings(TOrvoSettings& settings, pw::db::Connection* connecti
     pw::connectGuarded(btnApply, &QPushButton::clicked, this, &TfrmSettings::btnApplyClick);
     pw::connectGuarded(btnRevert, &QPushButton::clicked, this, &TfrmSettings::btnRevertClick);
     pw::connectGuarded(btnClose, &QPushButton::clicked, this, &TfrmSettings::btnCloseClick);
+    pw::connectGuarded(btnRestore, &QPushButton::clicked, this, &TfrmSettings::btnRestoreClick);
     pw::connectGuarded(btnThisTill, &TTchButton::OnClick, this, &TfrmSettings::btnThisTillClick);
     pw::connectGuarded(btnSelectTillID, &TTchButton::OnClick, this, &TfrmSettings::btnSelectTillIDClick);
     pw::connectGuarded(btnCopyfrom, &TTchButton::OnClick, this, &TfrmSettings::btnCopyfromClick);
@@ -316,6 +316,11 @@ void TfrmSettings::btnSelectTillIDClick()
 void TfrmSettings::btnCopyfromClick()
 {
     m_state->CopyTillSettings();
+}
+
+void TfrmSettings::btnRestoreClick()
+{
+    RestoreSavedSettings(this, *m_guard);
 }
 
 void TfrmSettings::PageControlChange()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settingsdlg/settings_dialog_state.h"
+#include "staff/access_guard.h"
 #include "till/modal_form.h"
 
 #include <memory>
@@ -40,6 +41,9 @@ public:
     ~TfrmSettings() override;
 
     TSettingsDialogState& State() { return *m_state; }
+    // The permission check of the dialog's guarded functions (the restore); until one is
+    // given, every guarded function is refused.
+    void SetAccessGuard(TAccessGuard* guard) { m_guard = guard ? guard : &m_refusing; }
 
     void ShowFirstPages();
     void FormActivate();
@@ -49,6 +53,7 @@ public:
     void btnThisTillClick();
     void btnSelectTillIDClick();
     void btnCopyfromClick();
+    void btnRestoreClick();
     void PageControlChange();
     void pgcProgramChange();
 
@@ -92,6 +97,8 @@ private:
     void showTill();
     QWidget* placeholder(QTabWidget* pages, const QString& name, const QString& caption);
 
+    TRefusingGuard m_refusing;
+    TAccessGuard* m_guard = &m_refusing;
     std::unique_ptr<TFormTillSelector> m_ownSelector;
     std::unique_ptr<TSettingsDialogState> m_state;
 };

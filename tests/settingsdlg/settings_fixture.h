@@ -1,13 +1,13 @@
 #pragma once
 
 #include "db/dm_orvo.h"
+#include "db/transaction.h"
 #include "platform_doubles.h"
 #include "settings/form_settings.h"
 #include "settings/orvo_settings.h"
 #include "settingsdlg/till_selector.h"
 #include "test_database.h"
 
-#include <QSqlDatabase>
 #include <QVariant>
 
 namespace pw::test {
@@ -52,15 +52,14 @@ struct SettingsFixture
         settings.SetAdoConnection(&dm.con);
         settings.TillID = 2;
         // One transaction: a few hundred rows written one by one would wait on the disk.
-        QSqlDatabase database = dm.con.database();
-        database.transaction();
+        pw::db::Transaction transaction(&dm.con);
         settings.Global->Populate();
         settings.Global->UpdateAll();
         for (int till : {5, 2}) {
             settings.Local->Populate(till);
             settings.Local->UpdateAll();
         }
-        database.commit();
+        transaction.commit();
         settings.Local->Populate(2);
         OrvoSettings = &settings;
         doubles.printers.installed = QStringList{QStringLiteral("Label Printer"), QStringLiteral("Receipts")};

@@ -1,5 +1,5 @@
+#include "db/generic_db.h"
 #include "errors/message_dialog.h"
-#include "kitchen/access_guard.h"
 #include "kitchen/main_form.h"
 #include "settings/text_utils.h"
 #include "settings_fixture.h"
@@ -8,6 +8,7 @@
 #include "settingsdlg/printer_settings_page.h"
 #include "settingsdlg/settings_form.h"
 #include "settingsdlg/touch_screen_page.h"
+#include "staff/access_guard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -88,6 +89,7 @@ class TestSettingsForm : public QObject
 private slots:
     void layout();
     void openedFromTheMainWindowOnlyWithAccess();
+    void restoreAsksForItsPermission();
     void sideBySideChangedByKeysAndApplied();
     void labelMarginTyped();
     void escapeWithUnsavedEditsAsks();
@@ -169,6 +171,22 @@ void TestSettingsForm::openedFromTheMainWindowOnlyWithAccess()
         f.doubles.modal = {};
     }
     frmSettings = nullptr;
+}
+
+// "Restore" runs the restore of a saved copy, which asks for its own permission first.
+void TestSettingsForm::restoreAsksForItsPermission()
+{
+    ShownDialog d;
+    TGenericDB genericDb(&d.f.dm.con);
+    GenericDB = &genericDb;
+    Guard refusing(false);
+    QTest::mouseClick(d.form->btnRestore, Qt::LeftButton);
+    QCOMPARE(d.f.doubles.modal.shown.size(), 0);
+    d.form->SetAccessGuard(&refusing);
+    QTest::mouseClick(d.form->btnRestore, Qt::LeftButton);
+    QCOMPARE(refusing.asked, QStringList({"GL110"}));
+    QCOMPARE(d.f.doubles.modal.shown.size(), 0);
+    GenericDB = nullptr;
 }
 
 // As a manager would: the Printer Settings page, Space on "Side-by-side", then Apply.
