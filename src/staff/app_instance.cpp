@@ -4,10 +4,34 @@
 #include "errors/exception.h"
 #include "staff/access_dialogs.h"
 #include "staff/app.h"
+#include "staff/clock_access.h"
+#include "staff/emp_clock_form.h"
 
 #include <memory>
 
 namespace {
+
+// What the clock asks of the permission check, answered by the process's App.
+class TAppClockAccess final : public TClockAccess
+{
+public:
+    QString GetEmpNum(const QString& prompt) override { return App().GetEmpNum(prompt, false); }
+    bool HasAccess(const QString& activityCode) override { return App().HasAccess(activityCode); }
+};
+
+// The check clocks in an employee who is not on shift through the clock's own steps, with
+// its dialogs (a driver's delivery settings) but without asking to confirm the time.
+class TEmpClockIn final : public TClockIn
+{
+public:
+    int ClockInEmployee(const QString& empNum) override
+    {
+        TAppClockAccess access;
+        TfrmEmpClock form(access);
+        form.SetConfirmClockTime(false);
+        return form.ClockInEmployee(empNum);
+    }
+};
 
 // App with the dialogs it works through.
 struct TProcessApp
@@ -15,7 +39,7 @@ struct TProcessApp
     TDialogAccessMessages messages;
     TDialogPasswordPrompts passwords;
     TFormFingerprintSignIn fingerprint;
-    TNoClockIn clock{messages};
+    TEmpClockIn clock;
     std::unique_ptr<TApp> app;
 
     explicit TProcessApp(pw::db::Connection* connection)

@@ -105,6 +105,8 @@ StartOutcome TProgram::Start(bool anotherCopyRunning)
     frmSplashScreen = m_frmSplashScreen.get();
     Steps << QStringLiteral("frmSplashScreen");
     m_frmSettings = std::make_unique<TfrmSettings>(*OrvoSettings, &dmOrvo->con);
+    // Restore (and every other guarded option of the dialog) asks the process's permission check.
+    m_frmSettings->SetAccessGuard(&AppGuard());
     frmSettings = m_frmSettings.get();
     Steps << QStringLiteral("frmSettings");
     m_frmTillID = std::make_unique<TfrmTillID>();

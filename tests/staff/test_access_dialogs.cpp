@@ -5,6 +5,7 @@
 #include "db/dm_orvo.h"
 #include "db/generic_db.h"
 #include "demo_data.h"
+#include "settingsdlg/settings_form.h"
 #include "kitchen/main_form.h"
 #include "settings/form_settings.h"
 #include "settings/orvo_settings.h"
@@ -171,6 +172,7 @@ private slots:
     void forcedChangeThroughTheDialogs();
     void stationWithoutClockIn();
     void demoMainWindowSettingsEntries();
+    void demoSupervisorIsClockedInFirst();
     void demoFingerprintSignIn();
 };
 
@@ -239,7 +241,7 @@ void TestAccessDialogs::stationWithoutClockIn()
 
 // As a person at the kitchen screen of the demo: the manager's password opens the
 // preparation settings and is logged; a cook's is refused with the reason; the
-// suite's settings entry says the dialog is not here.
+// suite's settings entry opens the settings dialog.
 void TestAccessDialogs::demoMainWindowSettingsEntries()
 {
     DemoFixture f;
@@ -266,16 +268,31 @@ void TestAccessDialogs::demoMainWindowSettingsEntries()
     QCOMPARE(f.doubles.modal.last().text,
              QString("User Santos, Maria [KIT] does not have rights \rACCESS SETTINGS"));
 
+    TfrmSettings settings(f.orvoSettings, &f.dm.con);
+    frmSettings = &settings;
     typePassword(f.doubles.modal, "1111");
-    f.doubles.modal.answer(mrOk);
+    f.doubles.modal.answer(mrCancel);
     form.SystemSettings1->trigger();
-    QCOMPARE(f.doubles.modal.last().kind, QString("Information"));
-    QCOMPARE(f.doubles.modal.last().text,
-             QString("The Orvo Settings dialog is not available on this station.\r"
-                     "Change the suite's settings in the back-office program."));
+    frmSettings = nullptr;
+    QCOMPARE(f.doubles.modal.classNames.mid(4, 2), QStringList({"TfrmPassword", "TfrmSettings"}));
     QCOMPARE(f.scalar("SELECT COUNT(*) FROM Activity").toInt(), 2);
-    QVERIFY(f.doubles.modal.allAnswered());
-    QCOMPARE(f.doubles.modal.unanswered, 0);
+}
+
+// A supervisor with the right who is not on shift is clocked in by the check itself,
+// without a question, and then goes on to the settings.
+void TestAccessDialogs::demoSupervisorIsClockedInFirst()
+{
+    DemoFixture f;
+    TfrmMain form(DefaultMainFormServices());
+    const QString supervisor = f.scalar("SELECT EmpNum FROM Employee WHERE Password = '7777'").toString();
+    const QString onShift = "SELECT COUNT(*) FROM Attend WHERE EmpNum = " + supervisor + " AND OutDateTime IS NULL";
+    QCOMPARE(f.scalar(onShift).toInt(), 0);
+
+    typePassword(f.doubles.modal, "7777");
+    f.doubles.modal.answer(mrCancel);
+    form.PlatewatchSettings1->trigger();
+    QCOMPARE(f.scalar(onShift).toInt(), 1);
+    QCOMPARE(f.doubles.modal.classNames, QStringList({"TfrmPassword", "TfrmPlatewatchSettings"}));
 }
 
 void TestAccessDialogs::demoFingerprintSignIn()
