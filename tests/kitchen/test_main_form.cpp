@@ -72,7 +72,7 @@ struct FormFixture : KitchenFixture
 {
     TOrvoSettings orvoSettings;
     QStringList versions{"1.2.3.4"};
-    TLabelPrinter printLabels; // none: the label runs are only recorded
+    TLabelPrinter printLabels;                      // none: the label runs are only recorded
     std::function<void(QWidget*)> showOrvoSettings; // none: the suite's settings dialog is not there
     std::unique_ptr<TfrmMain> form;
 

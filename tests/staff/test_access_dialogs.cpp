@@ -5,10 +5,10 @@
 #include "db/dm_orvo.h"
 #include "db/generic_db.h"
 #include "demo_data.h"
-#include "settingsdlg/settings_form.h"
 #include "kitchen/main_form.h"
 #include "settings/form_settings.h"
 #include "settings/orvo_settings.h"
+#include "settingsdlg/settings_form.h"
 #include "staff/access_dialogs.h"
 #include "staff/app.h"
 #include "staff/app_instance.h"
@@ -285,7 +285,8 @@ void TestAccessDialogs::demoSupervisorIsClockedInFirst()
     DemoFixture f;
     TfrmMain form(DefaultMainFormServices());
     const QString supervisor = f.scalar("SELECT EmpNum FROM Employee WHERE Password = '7777'").toString();
-    const QString onShift = "SELECT COUNT(*) FROM Attend WHERE EmpNum = " + supervisor + " AND OutDateTime IS NULL";
+    const QString onShift =
+        "SELECT COUNT(*) FROM Attend WHERE EmpNum = " + supervisor + " AND OutDateTime IS NULL";
     QCOMPARE(f.scalar(onShift).toInt(), 0);
 
     typePassword(f.doubles.modal, "7777");
