@@ -3,15 +3,12 @@
 #include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "settings/orvo_settings.h"
+#include "settings/settings_keys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-const QString kPrepMonitorKey = QStringLiteral("APP_PREPMONITOR_ACTIVE");
-}
 
 TfrmPlatewatchSettings::TfrmPlatewatchSettings(TOrvoGlobalSettings* global, QWidget* parent)
     : TModalForm(parent), m_global(global)
@@ -49,12 +46,12 @@ TfrmPlatewatchSettings::TfrmPlatewatchSettings(TOrvoGlobalSettings* global, QWid
 
 void TfrmPlatewatchSettings::FormShow()
 {
-    chkUseCustomePrepMonitor->setChecked(m_global->Key(kPrepMonitorKey)->AsBoolean());
+    chkUseCustomePrepMonitor->setChecked(m_global->Key(GlobalKey::AppPrepmonitorActive)->AsBoolean());
 }
 
 void TfrmPlatewatchSettings::btnOKClick()
 {
-    TSysDataItem* setting = m_global->Key(kPrepMonitorKey);
+    TSysDataItem* setting = m_global->Key(GlobalKey::AppPrepmonitorActive);
     const QString stored = setting->Value();
     const bool wasModified = setting->Modified();
     setting->SetAsBoolean(chkUseCustomePrepMonitor->isChecked());

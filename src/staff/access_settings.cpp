@@ -2,6 +2,7 @@
 
 #include "errors/exception.h"
 #include "settings/orvo_settings.h"
+#include "settings/settings_keys.h"
 
 TAccessSettings AccessSettingsFromOrvoSettings()
 {
@@ -11,14 +12,13 @@ TAccessSettings AccessSettingsFromOrvoSettings()
     TOrvoGlobalSettings& global = *OrvoSettings->Global;
     TOrvoLocalSettings& local = *OrvoSettings->Local;
     TAccessSettings settings;
-    settings.DayStart = global.Key(QStringLiteral("DAY START"))->AsTime();
-    settings.InvoicePasswords = global.Key(QStringLiteral("GEN INV PASSWORD"))->AsBoolean();
-    settings.ForcePasswordChangeDays = global.Key(QStringLiteral("GEN FORCE PWD CHANGE"))->AsInteger();
-    settings.PersistUser = local.Key(QStringLiteral("GEN PERSIST USER"))->AsBoolean();
-    settings.UseFingerprint = local
-                                  .Key(local.BackOffice ? QStringLiteral("GEN USE FINGERPRINT BO")
-                                                        : QStringLiteral("GEN USE FINGERPRINT"))
-                                  ->AsBoolean();
+    settings.DayStart = global.Key(GlobalKey::DayStart)->AsTime();
+    settings.InvoicePasswords = global.Key(GlobalKey::GenInvPassword)->AsBoolean();
+    settings.ForcePasswordChangeDays = global.Key(GlobalKey::GenForcePwdChange)->AsInteger();
+    settings.PersistUser = local.Key(LocalKey::GenPersistUser)->AsBoolean();
+    settings.UseFingerprint =
+        local.Key(local.BackOffice ? LocalKey::GenUseFingerprintBo : LocalKey::GenUseFingerprint)
+            ->AsBoolean();
     settings.TillID = OrvoSettings->TillID;
     return settings;
 }

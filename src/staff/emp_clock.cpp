@@ -9,6 +9,7 @@
 #include "errors/message_dialog.h"
 #include "platform/platform.h"
 #include "settings/orvo_settings.h"
+#include "settings/settings_keys.h"
 #include "staff/clock_sql.h"
 #include "staff/open_tables.h"
 #include "staff/shift_wages.h"
@@ -37,8 +38,8 @@ TClockSettings ClockSettingsFromOrvoSettings()
     if (!OrvoSettings || !OrvoSettings->Global)
         return settings;
     TOrvoGlobalSettings& global = *OrvoSettings->Global;
-    settings.DayStart = global.Key(QStringLiteral("DAY START"))->AsTime();
-    settings.WaiterClockOutCheck = global.Key(QStringLiteral("WTRCLOCKOUTCHECK"))->AsBoolean();
+    settings.DayStart = global.Key(GlobalKey::DayStart)->AsTime();
+    settings.WaiterClockOutCheck = global.Key(GlobalKey::Wtrclockoutcheck)->AsBoolean();
     return settings;
 }
 
