@@ -8,6 +8,8 @@
 #include "kitchen/main_form.h"
 #include "settings/form_settings.h"
 #include "settings/orvo_settings.h"
+#include "settings/settings_keys.h"
+#include "settingsdlg/printer_settings_page.h"
 #include "settingsdlg/settings_form.h"
 #include "staff/access_dialogs.h"
 #include "staff/app.h"
@@ -18,8 +20,10 @@
 #include "staff/password_form.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -173,6 +177,7 @@ private slots:
     void stationWithoutClockIn();
     void demoMainWindowSettingsEntries();
     void demoSupervisorIsClockedInFirst();
+    void demoOrvoSettingsShownForReal();
     void demoFingerprintSignIn();
 };
 
@@ -294,6 +299,48 @@ void TestAccessDialogs::demoSupervisorIsClockedInFirst()
     form.PlatewatchSettings1->trigger();
     QCOMPARE(f.scalar(onShift).toInt(), 1);
     QCOMPARE(f.doubles.modal.classNames, QStringList({"TfrmPassword", "TfrmPlatewatchSettings"}));
+}
+
+// As a manager at the demo's kitchen screen: "Orvo Settings", the password typed, the
+// settings dialog opens on this till; "Side-by-side" toggled with the keys and applied
+// changes the till's row; another edit left unsaved asks "Save Changes?" on Escape.
+void TestAccessDialogs::demoOrvoSettingsShownForReal()
+{
+    DemoFixture f;
+    TfrmMain form(DefaultMainFormServices());
+    TfrmSettings settings(f.orvoSettings, &f.dm.con);
+    frmSettings = &settings;
+    const QString sideBySide =
+        "SELECT Value FROM SysData WHERE Class = '1' AND Item = '" + LocalKey::PrintSidebyside.name() + "'";
+    const QString before = f.scalar(sideBySide).toString();
+    QString tillShown;
+    QString afterApply;
+
+    typePassword(f.doubles.modal, "1111");
+    showForReal(f.doubles.modal, [&](QDialog&) {
+        tillShown = settings.lblTillID->text();
+        TPrinterSettingsPage* page = settings.PrinterSettingsPage;
+        settings.PageControl->setCurrentWidget(settings.tabSpecificComp);
+        settings.pagectrlSpecificComputer->setCurrentWidget(page);
+        page->chkLabelsSideBySide->setFocus(Qt::TabFocusReason);
+        typeKey(Qt::Key_Space);
+        QTest::mouseClick(settings.btnApply, Qt::LeftButton);
+        afterApply = f.scalar(sideBySide).toString();
+
+        page->chkWaiterDetails->setFocus(Qt::TabFocusReason);
+        typeKey(Qt::Key_Space);
+        typeKey(Qt::Key_Escape);
+    });
+    f.doubles.modal.answer(mrNo);
+    form.SystemSettings1->trigger();
+    frmSettings = nullptr;
+
+    QCOMPARE(tillShown, QString("1"));
+    QCOMPARE(afterApply, QString(before == "1" ? "0" : "1"));
+    QCOMPARE(f.doubles.modal.classNames.mid(0, 2), QStringList({"TfrmPassword", "TfrmSettings"}));
+    QCOMPARE(f.doubles.modal.last().text, QString("Save Changes?"));
+    QVERIFY(!settings.isVisible());
+    QCOMPARE(f.scalar(sideBySide).toString(), afterApply);
 }
 
 void TestAccessDialogs::demoFingerprintSignIn()
