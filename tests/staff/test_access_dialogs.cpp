@@ -312,8 +312,8 @@ void TestAccessDialogs::demoOrvoSettingsShownForReal()
     frmSettings = &settings;
     const QString sideBySide =
         "SELECT Value FROM SysData WHERE Class = '1' AND Item = '" + LocalKey::PrintSidebyside.name() + "'";
-    const QString before = f.scalar(sideBySide).toString();
     QString tillShown;
+    bool checkedAfterSpace = false;
     QString afterApply;
 
     typePassword(f.doubles.modal, "1111");
@@ -323,7 +323,10 @@ void TestAccessDialogs::demoOrvoSettingsShownForReal()
         settings.PageControl->setCurrentWidget(settings.tabSpecificComp);
         settings.pagectrlSpecificComputer->setCurrentWidget(page);
         page->chkLabelsSideBySide->setFocus(Qt::TabFocusReason);
+        const bool checked = page->chkLabelsSideBySide->isChecked();
         typeKey(Qt::Key_Space);
+        checkedAfterSpace = page->chkLabelsSideBySide->isChecked();
+        QCOMPARE(checkedAfterSpace, !checked);
         QTest::mouseClick(settings.btnApply, Qt::LeftButton);
         afterApply = f.scalar(sideBySide).toString();
 
@@ -336,7 +339,7 @@ void TestAccessDialogs::demoOrvoSettingsShownForReal()
     frmSettings = nullptr;
 
     QCOMPARE(tillShown, QString("1"));
-    QCOMPARE(afterApply, QString(before == "1" ? "0" : "1"));
+    QCOMPARE(afterApply, QString(checkedAfterSpace ? "1" : "0"));
     QCOMPARE(f.doubles.modal.classNames.mid(0, 2), QStringList({"TfrmPassword", "TfrmSettings"}));
     QCOMPARE(f.doubles.modal.last().text, QString("Save Changes?"));
     QVERIFY(!settings.isVisible());
