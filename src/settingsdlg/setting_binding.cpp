@@ -262,7 +262,7 @@ void TBindingTable::ConnectRow(const TSettingBinding& row, QObject* receiver,
                                const std::function<void()>& onChange)
 {
     auto changed = [onChange] { onChange(); };
-    if (row.change == TChangeEvent::Own)
+    if (row.change == TChangeEvent::Own || row.change == TChangeEvent::None)
         return;
     if (row.change == TChangeEvent::CloseUp) {
         auto* list = control<TColourBox>(row);

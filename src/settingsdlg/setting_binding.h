@@ -77,8 +77,11 @@ enum class TChangeEvent
     // The drop-down list closing (colour lists), or a colour picked with the keys; not
     // each change while the list is open.
     CloseUp,
-    // None: the control's own handler marks the change, or nothing does.
-    Own
+    // The control's own handler marks the change.
+    Own,
+    // Nothing: editing the control alone leaves the dialog unchanged, yet its value is
+    // saved with the next save like any other.
+    None
 };
 
 // One control bound to one setting.

@@ -4,14 +4,22 @@
 #include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "settings/orvo_settings.h"
+#include "settingsdlg/backup_page.h"
 #include "settingsdlg/credit_card_page.h"
 #include "settingsdlg/devices_page.h"
+#include "settingsdlg/imaging_page.h"
 #include "settingsdlg/invoicing_page.h"
+#include "settingsdlg/picklists_page.h"
+#include "settingsdlg/pole_display_page.h"
 #include "settingsdlg/printer_settings_page.h"
 #include "settingsdlg/reports_page.h"
+#include "settingsdlg/search_page.h"
 #include "settingsdlg/settings_restore.h"
+#include "settingsdlg/stock_cost_group.h"
+#include "settingsdlg/stock_page.h"
 #include "settingsdlg/till_selector.h"
 #include "settingsdlg/touch_screen_page.h"
+#include "settingsdlg/updates_page.h"
 #include "staff/tch_button.h"
 #include "startup/centre_form_on_monitor.h"
 
@@ -172,11 +180,36 @@ TfrmSettings::TfrmSettings(TOrvoSettings& settings, pw::db::Connection* connecti
     auto* programLayout = new QVBoxLayout(program);
     pgcProgram = pageControl(program, QStringLiteral("pgcProgram"));
     programLayout->addWidget(pgcProgram);
-    for (const char* caption : {"General", "Invoicing", "Reports", "Cashup", "Imaging", "Stock", "Search",
-                                "Backup", "PoleDisplay", "Picklists", "Updates"}) {
-        const QString text = QString::fromLatin1(caption);
-        placeholder(pgcProgram, QStringLiteral("tabProgram") + text, text);
-    }
+    const auto programPlaceholder = [this](const QString& caption) {
+        return placeholder(pgcProgram, QStringLiteral("tabProgram") + caption, caption);
+    };
+    programPlaceholder(QStringLiteral("General"));
+    programPlaceholder(QStringLiteral("Invoicing"));
+    QWidget* programReports = programPlaceholder(QStringLiteral("Reports"));
+    StockCostGroup = new TStockCostGroup(*m_state, programReports);
+    auto* programReportsLayout = new QGridLayout(programReports);
+    programReportsLayout->addWidget(StockCostGroup, 0, 0);
+    programReportsLayout->setColumnStretch(1, 1);
+    programReportsLayout->setRowStretch(1, 1);
+    programPlaceholder(QStringLiteral("Cashup"));
+    ImagingPage = new TImagingPage(*m_state, pgcProgram);
+    StockPage = new TStockPage(*m_state, pgcProgram);
+    SearchPage = new TSearchPage(*m_state, pgcProgram);
+    BackupPage = new TBackupPage(*m_state, pgcProgram);
+    PoleDisplayPage = new TPoleDisplayPage(*m_state, pgcProgram);
+    PicklistsPage = new TPicklistsPage(*m_state, pgcProgram);
+    UpdatesPage = new TUpdatesPage(*m_state, pgcProgram);
+    pgcProgram->addTab(ImagingPage, QStringLiteral("Imaging"));
+    pgcProgram->addTab(StockPage, QStringLiteral("Stock"));
+    pgcProgram->addTab(SearchPage, QStringLiteral("Search"));
+    pgcProgram->addTab(BackupPage, QStringLiteral("Backup"));
+    pgcProgram->addTab(PoleDisplayPage, QStringLiteral("PoleDisplay"));
+    pgcProgram->addTab(PicklistsPage, QStringLiteral("Picklists"));
+    pgcProgram->addTab(UpdatesPage, QStringLiteral("Updates"));
+    for (TSettingsPart* part :
+         std::initializer_list<TSettingsPart*>{StockCostGroup, ImagingPage, StockPage, SearchPage, BackupPage,
+                                               PoleDisplayPage, PicklistsPage, UpdatesPage})
+        m_state->AddPart(part);
     placeholder(pagectrlAllComputers, QStringLiteral("tabNetworkSettings"),
                 QStringLiteral("Network Settings"));
 

@@ -20,6 +20,14 @@ class TTouchScreenPage;
 class TDevicesPage;
 class TReportsPage;
 class TCreditCardPage;
+class TImagingPage;
+class TStockPage;
+class TSearchPage;
+class TBackupPage;
+class TPoleDisplayPage;
+class TPicklistsPage;
+class TUpdatesPage;
+class TStockCostGroup;
 class TOrvoSettings;
 
 // The suite's settings dialog ("Application Settings"): the settings of the till being
@@ -84,6 +92,16 @@ public:
     TDevicesPage* DevicesPage;
     TReportsPage* ReportsPage;
     TCreditCardPage* CreditCardPage;
+
+    TImagingPage* ImagingPage;
+    TStockPage* StockPage;
+    TSearchPage* SearchPage;
+    TBackupPage* BackupPage;
+    TPoleDisplayPage* PoleDisplayPage;
+    TPicklistsPage* PicklistsPage;
+    TUpdatesPage* UpdatesPage;
+    // On the program "Reports" page.
+    TStockCostGroup* StockCostGroup;
 
 protected:
     void FormShow() override;

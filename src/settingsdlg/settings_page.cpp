@@ -154,3 +154,9 @@ QStringList MonitorListItems()
 {
     return {QStringLiteral("Primary"), QStringLiteral("Secondary"), QStringLiteral("Tertiary")};
 }
+
+QString PictureFileFilter()
+{
+    return QStringLiteral("All pictures (*.bmp *.jpg *.jpeg *.png *.gif *.ico);;Bitmaps (*.bmp);;JPEG images "
+                          "(*.jpg *.jpeg);;PNG images (*.png);;All files (*)");
+}

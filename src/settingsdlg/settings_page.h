@@ -88,3 +88,5 @@ private:
 
 // The items of the monitor lists.
 QStringList MonitorListItems();
+// The kinds of picture the file chooser offers for a logo or a preview.
+QString PictureFileFilter();

@@ -24,14 +24,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kPictureFilter =
-    QStringLiteral("All pictures (*.bmp *.jpg *.jpeg *.png *.gif *.ico);;Bitmaps (*.bmp);;JPEG images (*.jpg "
-                   "*.jpeg);;PNG images (*.png);;All files (*)");
-
-} // namespace
-
 TTouchScreenPage::TTouchScreenPage(TSettingsDialogState& state, QWidget* parent)
     : TSettingsPage(state, QStringLiteral("tabTouchScreen"), parent)
 {
@@ -173,7 +165,7 @@ void TTouchScreenPage::btnBrowseLogoPathClick()
         if (txtLogoPath->text() == QLatin1String("Path to logo"))
             txtLogoPath->clear();
         const QString chosen = pw::platform::fileDialogs().openFileName(
-            this, QStringLiteral("Open"), LocalPath(txtLogoPath->text()), kPictureFilter);
+            this, QStringLiteral("Open"), LocalPath(txtLogoPath->text()), PictureFileFilter());
         if (!chosen.isEmpty())
             SetLogo(QDir::toNativeSeparators(chosen));
         State().MarkChanged();

@@ -188,16 +188,17 @@ void TestSettingsBindings::everyRowFillsSavesAndMarksAChange()
     QCOMPARE(wrong, QStringList());
     QVERIFY(!state.Changed());
 
-    QStringList unmarked;
+    // A row without a change event marks nothing and is saved all the same.
+    QStringList wronglyMarked;
     for (const TSettingsPage* page : pages) {
         for (const TSettingBinding& row : page->Bindings().Rows()) {
             state.SetChanged(false);
             change(row);
-            if (!state.Changed())
-                unmarked << row.control->objectName();
+            if (state.Changed() != (row.change != TChangeEvent::None))
+                wronglyMarked << row.control->objectName();
         }
     }
-    QCOMPARE(unmarked, QStringList());
+    QCOMPARE(wronglyMarked, QStringList());
 
     QVERIFY(state.SaveChanges());
     QStringList unsaved;
@@ -230,7 +231,9 @@ void TestSettingsBindings::everyKeyBoundOnceToANamedControl()
     }
     // The Specific Computer pages: Invoicing 15, Printer Settings 17, Touch Screen 11,
     // Devices 13, Reports 1, Credit Card 8 (the logo path goes through its accessor).
-    QCOMPARE(rows, 65);
+    // The program pages: Imaging 10, Stock 3, Search 5, Backup 4, PoleDisplay 1,
+    // Picklists 1 (the columns go through their accessor), Updates 1.
+    QCOMPARE(rows, 65 + 25);
 }
 
 QTEST_MAIN(TestSettingsBindings)
