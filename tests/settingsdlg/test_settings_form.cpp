@@ -8,6 +8,7 @@
 #include "settingsdlg/printer_settings_page.h"
 #include "settingsdlg/settings_form.h"
 #include "settingsdlg/touch_screen_page.h"
+#include "shown_settings_dialog.h"
 #include "staff/access_guard.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 
 using pw::test::FakeTillSelector;
 using pw::test::SettingsFixture;
+using pw::test::ShownDialog;
 
 namespace {
 
@@ -42,42 +44,6 @@ public:
 
 private:
     bool m_grants;
-};
-
-// The dialog shown for real (offscreen), on this computer's till.
-struct ShownDialog
-{
-    SettingsFixture f;
-    FakeTillSelector selector;
-    std::unique_ptr<TfrmSettings> form;
-
-    // Settings a test stores before the dialog is shown.
-    explicit ShownDialog(const std::function<void(SettingsFixture&)>& before = {})
-    {
-        if (before)
-            before(f);
-        form = std::make_unique<TfrmSettings>(f.settings, &f.dm.con, nullptr, &selector);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    ~ShownDialog()
-    {
-        if (form)
-            form->hide();
-    }
-
-    void showPage(QWidget* page)
-    {
-        form->PageControl->setCurrentWidget(form->tabSpecificComp);
-        form->pagectrlSpecificComputer->setCurrentWidget(page);
-    }
-    // Clicks a check box where a person would, on its caption.
-    static void click(QCheckBox* box)
-    {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    }
-    QString stored(const SettingKey& key) { return f.stored(QStringLiteral("2"), key).toString(); }
 };
 
 } // namespace
