@@ -4,7 +4,10 @@
 #include "settingsdlg/settings_form.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QImage>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -58,6 +61,24 @@ struct ShownDialog
     // The stored text of a key of this computer's till.
     QString stored(const SettingKey& key) { return f.stored(QStringLiteral("2"), key).toString(); }
     QString storedGlobal(const SettingKey& key) { return f.stored(QStringLiteral("GLOBAL"), key).toString(); }
+};
+
+// A picture of 40 by 20 pixels and a file that only claims to be one, in a folder of their own.
+struct PictureFiles
+{
+    QTemporaryDir dir;
+    QString good = dir.filePath(QStringLiteral("picture.png"));
+    QString broken = dir.filePath(QStringLiteral("broken.png"));
+
+    explicit PictureFiles(const QColor& colour)
+    {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(good));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
 };
 
 } // namespace pw::test

@@ -408,16 +408,9 @@ void TestProgramPages::imagingPreviewColours()
 // nothing is marked. A file that is no picture is refused with its reason.
 void TestProgramPages::imagingPictureForThePreviewOnly()
 {
-    QTemporaryDir dir;
-    const QString good = dir.filePath(QStringLiteral("pizza.png"));
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::yellow);
-    QVERIFY(image.save(good));
-    const QString broken = dir.filePath(QStringLiteral("broken.png"));
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
+    const pw::test::PictureFiles pictures(Qt::yellow);
+    const QString& good = pictures.good;
+    const QString& broken = pictures.broken;
 
     ShownDialog d;
     TImagingPage* page = d.form->ImagingPage;

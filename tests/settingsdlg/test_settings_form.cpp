@@ -347,16 +347,9 @@ void TestSettingsForm::deletedLogoKeepsItsPath()
 
 void TestSettingsForm::logoShownAndBrokenLogoRefused()
 {
-    QTemporaryDir dir;
-    const QString good = dir.filePath(QStringLiteral("logo.png"));
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QVERIFY(image.save(good));
-    const QString broken = dir.filePath(QStringLiteral("broken.png"));
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
+    const pw::test::PictureFiles pictures(Qt::blue);
+    const QString& good = pictures.good;
+    const QString& broken = pictures.broken;
 
     ShownDialog d([&](SettingsFixture& f) { f.store(QStringLiteral("2"), LocalKey::LogoPath, good); });
     TTouchScreenPage* page = d.form->TouchScreenPage;
