@@ -46,6 +46,19 @@ void storeText(TSysDataItem& item, const QString& text)
         item.SetValue(text);
 }
 
+// A time goes back only when it differs from what the setting reads as, so that a
+// setting written "05:00" by another program is not rewritten at every save.
+void storeTime(TSysDataItem& item, const QTime& time)
+{
+    try {
+        if (pw::db::timeFromDayFraction(item.AsTime()) == time)
+            return;
+    } catch (const std::exception&) {
+        // Unreadable: the box's time replaces it.
+    }
+    item.SetAsTime(pw::db::toDayFraction(time));
+}
+
 double readFloat(const QString& text, const SettingKey& key)
 {
     double value = 0.0;
@@ -192,6 +205,8 @@ void TBindingTable::StoreRow(const TSettingBinding& row, TSysDataItem& item)
     switch (row.store) {
     case TStoreForm::Kind:
         break;
+    case TStoreForm::Own:
+        return;
     case TStoreForm::Text:
         storeText(item, controlText(row));
         return;
@@ -250,7 +265,7 @@ void TBindingTable::StoreRow(const TSettingBinding& row, TSysDataItem& item)
             item.SetAsFloat(control<TNumEdit>(row)->Value());
         break;
     case TBindKind::Time:
-        item.SetAsTime(pw::db::toDayFraction(control<QTimeEdit>(row)->time()));
+        storeTime(item, control<QTimeEdit>(row)->time());
         break;
     case TBindKind::Colour:
         item.SetAsInteger(control<TColourBox>(row)->Selected());

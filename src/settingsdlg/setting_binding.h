@@ -66,7 +66,9 @@ enum class TStoreForm
     // The box's text as it stands.
     Text,
     // The item index kept to its low 7 bits (no item stores 127).
-    Low7Bits
+    Low7Bits,
+    // Nothing: the control's own handler writes the setting the moment it changes.
+    Own
 };
 
 // Which event of the control marks the dialog changed.

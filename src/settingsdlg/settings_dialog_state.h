@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "settingsdlg/settings_part.h"
+#include "staff/access_guard.h"
 
 #include <QList>
 #include <QString>
@@ -93,6 +94,13 @@ public:
     };
 
     TOrvoSettings& Settings() const { return m_settings; }
+    // The connection the dialog reads and writes its own tables through.
+    pw::db::Connection* Connection() const { return m_qryTills.connection(); }
+
+    // The permission check of the dialog's guarded functions; until one is given,
+    // every guarded function is refused.
+    void SetAccessGuard(TAccessGuard* guard) { m_guard = guard ? guard : &m_refusing; }
+    TAccessGuard& AccessGuard() const { return *m_guard; }
 
     // The window's part: Apply and Revert follow the unsaved state; the Selected Till
     // group follows the till list.
@@ -105,6 +113,8 @@ private:
 
     TOrvoSettings& m_settings;
     TTillSelector& m_tillSelector;
+    TRefusingGuard m_refusing;
+    TAccessGuard* m_guard = &m_refusing;
     QList<TSettingsPart*> m_parts;
     pw::db::Query m_qryTills;
     bool m_loading = false;

@@ -7,16 +7,22 @@
 #include "settingsdlg/backup_page.h"
 #include "settingsdlg/credit_card_page.h"
 #include "settingsdlg/devices_page.h"
+#include "settingsdlg/head_office_page.h"
 #include "settingsdlg/imaging_page.h"
 #include "settingsdlg/invoicing_page.h"
+#include "settingsdlg/network_page.h"
 #include "settingsdlg/picklists_page.h"
 #include "settingsdlg/pole_display_page.h"
 #include "settingsdlg/printer_settings_page.h"
+#include "settingsdlg/program_cashup_page.h"
+#include "settingsdlg/program_general_page.h"
+#include "settingsdlg/program_invoicing_page.h"
+#include "settingsdlg/program_reports_page.h"
 #include "settingsdlg/reports_page.h"
 #include "settingsdlg/search_page.h"
 #include "settingsdlg/settings_restore.h"
-#include "settingsdlg/stock_cost_group.h"
 #include "settingsdlg/stock_page.h"
+#include "settingsdlg/store_settings_page.h"
 #include "settingsdlg/till_selector.h"
 #include "settingsdlg/touch_screen_page.h"
 #include "settingsdlg/updates_page.h"
@@ -172,26 +178,19 @@ TfrmSettings::TfrmSettings(TOrvoSettings& settings, pw::db::Connection* connecti
     auto* all = new QVBoxLayout(tabAll);
     pagectrlAllComputers = pageControl(tabAll, QStringLiteral("pagectrlAllComputers"));
     all->addWidget(pagectrlAllComputers);
-    placeholder(pagectrlAllComputers, QStringLiteral("tabStoreSettings"), QStringLiteral("Store Settings"));
-    placeholder(pagectrlAllComputers, QStringLiteral("tabHeadOffice"),
-                QStringLiteral("Head Office Settings"));
+    StoreSettingsPage = new TStoreSettingsPage(*m_state, pagectrlAllComputers);
+    HeadOfficePage = new THeadOfficePage(*m_state, pagectrlAllComputers);
+    pagectrlAllComputers->addTab(StoreSettingsPage, QStringLiteral("Store Settings"));
+    pagectrlAllComputers->addTab(HeadOfficePage, QStringLiteral("Head Office Settings"));
     QWidget* program =
         page(pagectrlAllComputers, QStringLiteral("tabProgramSettings"), QStringLiteral("Program Settings"));
     auto* programLayout = new QVBoxLayout(program);
     pgcProgram = pageControl(program, QStringLiteral("pgcProgram"));
     programLayout->addWidget(pgcProgram);
-    const auto programPlaceholder = [this](const QString& caption) {
-        return placeholder(pgcProgram, QStringLiteral("tabProgram") + caption, caption);
-    };
-    programPlaceholder(QStringLiteral("General"));
-    programPlaceholder(QStringLiteral("Invoicing"));
-    QWidget* programReports = programPlaceholder(QStringLiteral("Reports"));
-    StockCostGroup = new TStockCostGroup(*m_state, programReports);
-    auto* programReportsLayout = new QGridLayout(programReports);
-    programReportsLayout->addWidget(StockCostGroup, 0, 0);
-    programReportsLayout->setColumnStretch(1, 1);
-    programReportsLayout->setRowStretch(1, 1);
-    programPlaceholder(QStringLiteral("Cashup"));
+    ProgramGeneralPage = new TProgramGeneralPage(*m_state, pgcProgram);
+    ProgramInvoicingPage = new TProgramInvoicingPage(*m_state, pgcProgram);
+    ProgramReportsPage = new TProgramReportsPage(*m_state, pgcProgram);
+    ProgramCashupPage = new TProgramCashupPage(*m_state, pgcProgram);
     ImagingPage = new TImagingPage(*m_state, pgcProgram);
     StockPage = new TStockPage(*m_state, pgcProgram);
     SearchPage = new TSearchPage(*m_state, pgcProgram);
@@ -199,6 +198,10 @@ TfrmSettings::TfrmSettings(TOrvoSettings& settings, pw::db::Connection* connecti
     PoleDisplayPage = new TPoleDisplayPage(*m_state, pgcProgram);
     PicklistsPage = new TPicklistsPage(*m_state, pgcProgram);
     UpdatesPage = new TUpdatesPage(*m_state, pgcProgram);
+    pgcProgram->addTab(ProgramGeneralPage, QStringLiteral("General"));
+    pgcProgram->addTab(ProgramInvoicingPage, QStringLiteral("Invoicing"));
+    pgcProgram->addTab(ProgramReportsPage, QStringLiteral("Reports"));
+    pgcProgram->addTab(ProgramCashupPage, QStringLiteral("Cashup"));
     pgcProgram->addTab(ImagingPage, QStringLiteral("Imaging"));
     pgcProgram->addTab(StockPage, QStringLiteral("Stock"));
     pgcProgram->addTab(SearchPage, QStringLiteral("Search"));
@@ -206,12 +209,13 @@ TfrmSettings::TfrmSettings(TOrvoSettings& settings, pw::db::Connection* connecti
     pgcProgram->addTab(PoleDisplayPage, QStringLiteral("PoleDisplay"));
     pgcProgram->addTab(PicklistsPage, QStringLiteral("Picklists"));
     pgcProgram->addTab(UpdatesPage, QStringLiteral("Updates"));
-    for (TSettingsPart* part :
-         std::initializer_list<TSettingsPart*>{StockCostGroup, ImagingPage, StockPage, SearchPage, BackupPage,
-                                               PoleDisplayPage, PicklistsPage, UpdatesPage})
+    NetworkSettingsPage = new TNetworkSettingsPage(*m_state, pagectrlAllComputers);
+    pagectrlAllComputers->addTab(NetworkSettingsPage, QStringLiteral("Network Settings"));
+    for (TSettingsPart* part : std::initializer_list<TSettingsPart*>{
+             StoreSettingsPage, HeadOfficePage, ProgramGeneralPage, ProgramInvoicingPage, ProgramReportsPage,
+             ProgramCashupPage, ImagingPage, StockPage, SearchPage, BackupPage, PoleDisplayPage, PicklistsPage,
+             UpdatesPage, NetworkSettingsPage})
         m_state->AddPart(part);
-    placeholder(pagectrlAllComputers, QStringLiteral("tabNetworkSettings"),
-                QStringLiteral("Network Settings"));
 
     // ---- "&Printers": every printer of the site, with the printer configuration.
     tabGeneral = page(PageControl, QStringLiteral("tabGeneral"), QStringLiteral("&Printers"), 40);
@@ -353,7 +357,7 @@ void TfrmSettings::btnCopyfromClick()
 
 void TfrmSettings::btnRestoreClick()
 {
-    RestoreSavedSettings(this, *m_guard);
+    RestoreSavedSettings(this, m_state->AccessGuard());
 }
 
 void TfrmSettings::PageControlChange()

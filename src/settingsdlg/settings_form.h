@@ -27,7 +27,13 @@ class TBackupPage;
 class TPoleDisplayPage;
 class TPicklistsPage;
 class TUpdatesPage;
-class TStockCostGroup;
+class TStoreSettingsPage;
+class THeadOfficePage;
+class TProgramGeneralPage;
+class TProgramInvoicingPage;
+class TProgramReportsPage;
+class TProgramCashupPage;
+class TNetworkSettingsPage;
 class TOrvoSettings;
 
 // The suite's settings dialog ("Application Settings"): the settings of the till being
@@ -51,7 +57,7 @@ public:
     TSettingsDialogState& State() { return *m_state; }
     // The permission check of the dialog's guarded functions (the restore); until one is
     // given, every guarded function is refused.
-    void SetAccessGuard(TAccessGuard* guard) { m_guard = guard ? guard : &m_refusing; }
+    void SetAccessGuard(TAccessGuard* guard) { m_state->SetAccessGuard(guard); }
 
     void ShowFirstPages();
     void FormActivate();
@@ -92,6 +98,13 @@ public:
     TDevicesPage* DevicesPage;
     TReportsPage* ReportsPage;
     TCreditCardPage* CreditCardPage;
+    TStoreSettingsPage* StoreSettingsPage;
+    THeadOfficePage* HeadOfficePage;
+    TProgramGeneralPage* ProgramGeneralPage;
+    TProgramInvoicingPage* ProgramInvoicingPage;
+    TProgramReportsPage* ProgramReportsPage;
+    TProgramCashupPage* ProgramCashupPage;
+    TNetworkSettingsPage* NetworkSettingsPage;
 
     TImagingPage* ImagingPage;
     TStockPage* StockPage;
@@ -115,8 +128,6 @@ private:
     void showTill();
     QWidget* placeholder(QTabWidget* pages, const QString& name, const QString& caption);
 
-    TRefusingGuard m_refusing;
-    TAccessGuard* m_guard = &m_refusing;
     std::unique_ptr<TFormTillSelector> m_ownSelector;
     std::unique_ptr<TSettingsDialogState> m_state;
 };

@@ -3,6 +3,7 @@
 #include "settings/dbi_currency.h"
 #include "settingsdlg/colour_box.h"
 #include "settingsdlg/num_edit.h"
+#include "settingsdlg/num_edit_pro.h"
 #include "settingsdlg/settings_dialog_state.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTimeEdit>
 
 #include <limits>
 #include <stdexcept>
@@ -141,6 +143,25 @@ TNumEdit* TSettingsPage::NumberBox(QGroupBox* group, const QString& name, const 
 {
     auto* box = Bound<TNumEdit>(group, name, label, key, TBindKind::Number);
     box->SetDecimalPlaces(decimals);
+    return box;
+}
+
+TNumEditPro* TSettingsPage::AmountBox(QGroupBox* group, const QString& name, const QString& label,
+                                      const SettingKey& key, int decimals, std::int64_t maximumWhole)
+{
+    auto* box = Bound<TNumEditPro>(group, name, label, key, TBindKind::Number);
+    box->SetDecimalPlaces(decimals);
+    box->SetMaxValue(maximumWhole * 10000);
+    // A maximum below the current one becomes the amount: the box starts empty of it.
+    box->SetValue(0);
+    return box;
+}
+
+QTimeEdit* TSettingsPage::TimeBox(QGroupBox* group, const QString& name, const QString& label,
+                                  const SettingKey& key)
+{
+    auto* box = Bound<QTimeEdit>(group, name, label, key, TBindKind::Time);
+    box->setDisplayFormat(QStringLiteral("HH:mm"));
     return box;
 }
 

@@ -14,6 +14,8 @@ class QLineEdit;
 class QSpinBox;
 class TColourBox;
 class TNumEdit;
+class TNumEditPro;
+class QTimeEdit;
 class TSettingsDialogState;
 class TdbiCurrency;
 
@@ -61,6 +63,11 @@ protected:
                               const SettingKey& key, int decimals, std::int64_t maximumWhole);
     TNumEdit* NumberBox(QGroupBox* group, const QString& name, const QString& label, const SettingKey& key,
                         int decimals);
+    // An amount box with a maximum (whole units).
+    TNumEditPro* AmountBox(QGroupBox* group, const QString& name, const QString& label, const SettingKey& key,
+                           int decimals, std::int64_t maximumWhole);
+    // A time of day shown as hours and minutes.
+    QTimeEdit* TimeBox(QGroupBox* group, const QString& name, const QString& label, const SettingKey& key);
     TColourBox* ColourList(QGroupBox* group, const QString& name, const QString& label,
                            const SettingKey& key);
     // The row of a bound control, to set its departures from the kind.

@@ -6,6 +6,7 @@
 #include "settingsdlg/setting_binding.h"
 #include "settingsdlg/settings_form.h"
 #include "settingsdlg/settings_page.h"
+#include "staff/access_guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,12 @@ struct Sample
     QString saved;
 };
 
+// A row filled or saved as a whole number.
+bool wholeNumber(const TSettingBinding& row)
+{
+    return row.fill == TFillForm::Integer || row.store == TStoreForm::RoundedInteger;
+}
+
 Sample sampleOf(const TSettingBinding& row)
 {
     switch (row.kind) {
@@ -43,6 +50,8 @@ Sample sampleOf(const TSettingBinding& row)
     case TBindKind::FloatSpin:
         return {QStringLiteral("2.5"), QStringLiteral("3.5")};
     case TBindKind::Currency:
+        if (wholeNumber(row))
+            return {QStringLiteral("75"), QStringLiteral("80")};
         return {QStringLiteral("75.5"), QStringLiteral("80.25")};
     case TBindKind::Number:
         return {QStringLiteral("12"), QStringLiteral("250")};
@@ -79,7 +88,7 @@ QString filledWrongly(const TSettingBinding& row)
         ok = qobject_cast<QDoubleSpinBox*>(c)->value() == 2.5;
         break;
     case TBindKind::Currency:
-        ok = qobject_cast<TdbiCurrency*>(c)->Value() == 755000;
+        ok = qobject_cast<TdbiCurrency*>(c)->Value() == (wholeNumber(row) ? 750000 : 755000);
         break;
     case TBindKind::Number:
         if (auto* pro = qobject_cast<TNumEditPro*>(c))
@@ -102,9 +111,16 @@ void change(const TSettingBinding& row)
 {
     QWidget* c = row.control;
     switch (row.kind) {
-    case TBindKind::CheckBox:
-        qobject_cast<QCheckBox*>(c)->setChecked(false);
+    case TBindKind::CheckBox: {
+        // A click, as a box that writes its setting at the press hears it; a box that
+        // another one switched off is set as filling sets it.
+        auto* box = qobject_cast<QCheckBox*>(c);
+        if (box->isEnabled())
+            box->click();
+        else
+            box->setChecked(false);
         break;
+    }
     case TBindKind::Text:
         qobject_cast<QLineEdit*>(c)->setText(QStringLiteral("Kitchen 2"));
         break;
@@ -151,6 +167,11 @@ QList<const TSettingsPage*> pagesOf(TfrmSettings& form)
     return pages;
 }
 
+struct Granting final : TAccessGuard
+{
+    bool GetAccess(const QString&) override { return true; }
+};
+
 } // namespace
 
 class TestSettingsBindings : public QObject
@@ -170,6 +191,9 @@ void TestSettingsBindings::everyRowFillsSavesAndMarksAChange()
     pw::test::FakeTillSelector selector;
     TfrmSettings form(f.settings, &f.dm.con, nullptr, &selector);
     TSettingsDialogState& state = form.State();
+    // The boxes behind a permission change only for a person who holds it.
+    Granting granting;
+    form.SetAccessGuard(&granting);
     const QList<const TSettingsPage*> pages = pagesOf(form);
     QVERIFY(!pages.isEmpty());
 
@@ -198,7 +222,7 @@ void TestSettingsBindings::everyRowFillsSavesAndMarksAChange()
                 wronglyMarked << row.control->objectName();
         }
     }
-    QCOMPARE(wronglyMarked, QStringList());
+    QCOMPARE(wronglyMarked.join(","), QString());
 
     QVERIFY(state.SaveChanges());
     QStringList unsaved;
@@ -231,9 +255,11 @@ void TestSettingsBindings::everyKeyBoundOnceToANamedControl()
     }
     // The Specific Computer pages: Invoicing 15, Printer Settings 17, Touch Screen 11,
     // Devices 13, Reports 1, Credit Card 8 (the logo path goes through its accessor).
-    // The program pages: Imaging 10, Stock 3, Search 5, Backup 4, PoleDisplay 1,
-    // Picklists 1 (the columns go through their accessor), Updates 1.
-    QCOMPARE(rows, 65 + 25);
+    // All Computers: Store 21, Program General 21, Invoicing 5, Reports 6 (the cost
+    // method's radios write at once), Cashup 12; the report groups and the addresses
+    // are lists of their own. The program pages: Imaging 10, Stock 3, Search 5, Backup 4,
+    // PoleDisplay 1, Picklists 1 (the columns go through their accessor), Updates 1.
+    QCOMPARE(rows, 65 + 65 + 25);
 }
 
 QTEST_MAIN(TestSettingsBindings)

@@ -233,7 +233,8 @@ void TestSettingsState::saveFailingAfterTheGlobalGroup()
     part.onStoreLocal = [&] { d.f.db.exec(QStringLiteral("ALTER TABLE SysData RENAME TO SysDataAway")); };
     d.state().AddPart(&part);
     d.state().LoadAll(true);
-    d.f.settings.Global->Key(GlobalKey::DayStart)->SetValue(QStringLiteral("06:00"));
+    // A GLOBAL setting no page shows.
+    d.f.settings.Global->Key(GlobalKey::AppPlatewatchActive)->SetValue(QStringLiteral("1"));
     d.sideBySide()->setChecked(false);
     part.calls.clear();
 
@@ -244,9 +245,11 @@ void TestSettingsState::saveFailingAfterTheGlobalGroup()
     QVERIFY2(report.contains(QStringLiteral("Raised In: TfrmSettings.SaveChanges")), qPrintable(report));
     QCOMPARE(part.calls, QStringList({"StoreFormLook", "StoreGlobal", "SaveGlobalLists", "StoreLocal"}));
     QVERIFY(d.form->btnApply->isEnabled());
-    QCOMPARE(d.f.db.scalar("SELECT Value FROM SysDataAway WHERE Class = 'GLOBAL' AND Item = 'DAY START'")
-                 .toString(),
-             QStringLiteral("06:00"));
+    QCOMPARE(
+        d.f.db
+            .scalar("SELECT Value FROM SysDataAway WHERE Class = 'GLOBAL' AND Item = 'APP_PLATEWATCH_ACTIVE'")
+            .toString(),
+        QStringLiteral("1"));
     QCOMPARE(d.f.db.scalar("SELECT Value FROM SysDataAway WHERE Class = '2' AND Item = 'PRINT SIDEBYSIDE'")
                  .toString(),
              QStringLiteral("1"));
@@ -340,7 +343,8 @@ void TestSettingsState::formLookRefusedWritesNothing()
 {
     Dialog d;
     d.state().LoadAll(true);
-    d.f.settings.Global->Key(GlobalKey::DayStart)->SetValue(QStringLiteral("06:00"));
+    // A GLOBAL setting no page shows.
+    d.f.settings.Global->Key(GlobalKey::AppPlatewatchActive)->SetValue(QStringLiteral("1"));
     d.sideBySide()->setChecked(false);
     d.form->InvoicingPage->cboFormLook->setCurrentIndex(-1);
     d.f.doubles.modal.answer(mrYes);
