@@ -1,5 +1,6 @@
 #include "settingsdlg/report_groups.h"
 
+#include "db/parameters.h"
 #include "db/query.h"
 
 bool TReportGroups::IsDefault() const
@@ -11,6 +12,13 @@ QStringList ReportGroupUpdateSql()
 {
     return {QStringLiteral("UPDATE [ReportGroup] SET [Advertising] = :Advertising,"),
             QStringLiteral("[Royalty] = :Royalty WHERE [ReportGroupID] = :ID ")};
+}
+
+void BindReportGroup(pw::db::Parameters& parameters, const TReportGroups& group)
+{
+    parameters.byName(QStringLiteral("Advertising")).setValue(group.Advertising);
+    parameters.byName(QStringLiteral("Royalty")).setValue(group.Royalty);
+    parameters.byName(QStringLiteral("ID")).setValue(group.ReportGroupID);
 }
 
 std::vector<TReportGroups> LoadReportGroupRecords(pw::db::Connection* connection)
@@ -35,9 +43,7 @@ void SaveReportGroupRecords(pw::db::Connection* connection, const std::vector<TR
     pw::db::Query update(connection);
     update.setSql(ReportGroupUpdateSql());
     for (const TReportGroups& group : groups) {
-        update.parameters().byName(QStringLiteral("Advertising")).setValue(group.Advertising);
-        update.parameters().byName(QStringLiteral("Royalty")).setValue(group.Royalty);
-        update.parameters().byName(QStringLiteral("ID")).setValue(group.ReportGroupID);
+        BindReportGroup(update.parameters(), group);
         update.execSql();
     }
 }

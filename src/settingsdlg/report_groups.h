@@ -7,7 +7,8 @@
 
 namespace pw::db {
 class Connection;
-}
+class Parameters;
+} // namespace pw::db
 
 // One report group's head-office percentages, as the reportgroup table holds them.
 struct TReportGroups
@@ -24,6 +25,10 @@ struct TReportGroups
 // The statement that writes one group's percentages back, with the parameters
 // :Advertising, :Royalty (floats) and :ID (integer).
 QStringList ReportGroupUpdateSql();
+
+// Gives the statement's parameters one group's values: the percentages as floats,
+// the group's ID as an integer.
+void BindReportGroup(pw::db::Parameters& parameters, const TReportGroups& group);
 
 // Every report group, in the order the table returns them.
 std::vector<TReportGroups> LoadReportGroupRecords(pw::db::Connection* connection);
