@@ -213,8 +213,8 @@ TfrmSettings::TfrmSettings(TOrvoSettings& settings, pw::db::Connection* connecti
     pagectrlAllComputers->addTab(NetworkSettingsPage, QStringLiteral("Network Settings"));
     for (TSettingsPart* part : std::initializer_list<TSettingsPart*>{
              StoreSettingsPage, HeadOfficePage, ProgramGeneralPage, ProgramInvoicingPage, ProgramReportsPage,
-             ProgramCashupPage, ImagingPage, StockPage, SearchPage, BackupPage, PoleDisplayPage, PicklistsPage,
-             UpdatesPage, NetworkSettingsPage})
+             ProgramCashupPage, ImagingPage, StockPage, SearchPage, BackupPage, PoleDisplayPage,
+             PicklistsPage, UpdatesPage, NetworkSettingsPage})
         m_state->AddPart(part);
 
     // ---- "&Printers": every printer of the site, with the printer configuration.

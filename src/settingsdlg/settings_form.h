@@ -113,8 +113,6 @@ public:
     TPoleDisplayPage* PoleDisplayPage;
     TPicklistsPage* PicklistsPage;
     TUpdatesPage* UpdatesPage;
-    // On the program "Reports" page.
-    TStockCostGroup* StockCostGroup;
 
 protected:
     void FormShow() override;

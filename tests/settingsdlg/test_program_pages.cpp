@@ -5,8 +5,8 @@
 #include "settingsdlg/imaging_page.h"
 #include "settingsdlg/picklists_page.h"
 #include "settingsdlg/pole_display_page.h"
+#include "settingsdlg/program_reports_page.h"
 #include "settingsdlg/settings_dialog_state.h"
-#include "settingsdlg/stock_cost_group.h"
 #include "settingsdlg/stock_page.h"
 #include "settingsdlg/updates_page.h"
 #include "shown_settings_dialog.h"
@@ -72,7 +72,7 @@ void TestProgramPages::pagesInOrderAndTypedInto()
         captions << form.pgcProgram->tabText(i);
     QCOMPARE(captions, QStringList({"General", "Invoicing", "Reports", "Cashup", "Imaging", "Stock", "Search",
                                     "Backup", "PoleDisplay", "Picklists", "Updates"}));
-    QCOMPARE(form.StockCostGroup->parentWidget(), form.pgcProgram->widget(2));
+    QCOMPARE(form.pgcProgram->widget(2), form.ProgramReportsPage);
 
     d.showProgramPage(form.PoleDisplayPage);
     QLineEdit* line = form.PoleDisplayPage->txtPoleLine1;
@@ -218,7 +218,7 @@ void TestProgramPages::stockCostMethodShown()
     QFETCH(bool, fixed);
     QFETCH(bool, fifo);
     ShownDialog d([&](SettingsFixture& f) { f.store(kGlobal, GlobalKey::StockCostCalc, stored); });
-    TStockCostGroup* group = d.form->StockCostGroup;
+    TProgramReportsPage* group = d.form->ProgramReportsPage;
     QCOMPARE(group->radFixedCost->isChecked(), fixed);
     QCOMPARE(group->radFifoCost->isChecked(), fifo);
     QVERIFY(!d.form->btnApply->isEnabled());
@@ -240,9 +240,9 @@ void TestProgramPages::stockCostMethodWrittenAtOnce()
 {
     ShownDialog d(
         [](SettingsFixture& f) { f.store(kGlobal, GlobalKey::StockCostCalc, QStringLiteral("0")); });
-    TStockCostGroup* group = d.form->StockCostGroup;
+    TProgramReportsPage* group = d.form->ProgramReportsPage;
     d.form->PageControl->setCurrentWidget(d.form->tabAll);
-    d.form->pgcProgram->setCurrentWidget(group->parentWidget());
+    d.form->pgcProgram->setCurrentWidget(group);
     group->radFifoCost->click();
     QCOMPARE(d.f.settings.Global->Key(GlobalKey::StockCostCalc)->Value(), QStringLiteral("1"));
     QCOMPARE(d.storedGlobal(GlobalKey::StockCostCalc), QStringLiteral("0"));
