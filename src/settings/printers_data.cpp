@@ -108,28 +108,33 @@ int T_PrintersItem::Delete()
     return TCollectionDBItem::Delete();
 }
 
+QString T_PrintersItem::InsertSql()
+{
+    return QStringLiteral(
+        "INSERT INTO Printers (Category,FooterHeight,Model,Name,PageLength,PageWidth,Type, "
+        "PrintLateVoucher, ExtendedProductionSlip) VALUES (:Category,:FooterHeight,:Model,:Name,"
+        ":PageLength,:PageWidth,:Type, :PrintLateVoucher, :ExtendedProductionSlip)");
+}
+
+QString T_PrintersItem::UpdateSql(int printersID)
+{
+    return QStringLiteral("UPDATE Printers SET Category     = :Category,FooterHeight = :FooterHeight,Model "
+                          "       = :Model,Name         = :Name,PageLength   = :PageLength,PageWidth    = "
+                          ":PageWidth,PrintLateVoucher = :PrintLateVoucher,Type         = :Type, "
+                          "ExtendedProductionSlip = :ExtendedProductionSlip WHERE PrintersID = ") +
+           QString::number(printersID);
+}
+
 int T_PrintersItem::Update()
 {
     if (!Modified() && !IsNew())
         return 0;
     AdoCommand.setParamCheck(true);
     const bool inserting = m_printersID < 1;
-    if (inserting) {
-        AdoCommand.setIdentityInsert(
-            QStringLiteral(
-                "INSERT INTO Printers (Category,FooterHeight,Model,Name,PageLength,PageWidth,Type, "
-                "PrintLateVoucher, ExtendedProductionSlip) VALUES (:Category,:FooterHeight,:Model,:Name,"
-                ":PageLength,:PageWidth,:Type, :PrintLateVoucher, :ExtendedProductionSlip)"),
-            QStringLiteral("IDField"));
-    } else {
-        AdoCommand.setCommandText(
-            QStringLiteral(
-                "UPDATE Printers SET Category     = :Category,FooterHeight = :FooterHeight,Model        = "
-                ":Model,Name         = :Name,PageLength   = :PageLength,PageWidth    = "
-                ":PageWidth,PrintLateVoucher = :PrintLateVoucher,Type         = :Type, "
-                "ExtendedProductionSlip = :ExtendedProductionSlip WHERE PrintersID = ") +
-            QString::number(m_printersID));
-    }
+    if (inserting)
+        AdoCommand.setIdentityInsert(InsertSql(), QStringLiteral("IDField"));
+    else
+        AdoCommand.setCommandText(UpdateSql(m_printersID));
     pw::db::Parameters& params = AdoCommand.parameters();
     params.byName(QStringLiteral("Category")).setValue(static_cast<int>(m_category));
     params.byName(QStringLiteral("FooterHeight")).setValue(m_footerHeight);
@@ -259,28 +264,34 @@ int TTillsLinkPrintersItem::Delete()
     return rows;
 }
 
+QString TTillsLinkPrintersItem::InsertSql()
+{
+    return QStringLiteral(
+        "INSERT INTO TillsLinkPrinters (Copies,Device,DirectToPort,fkPrintersID,fkTillsID,"
+        "ReportFileName,PrintLinePrices,PrintKitchenTotals) VALUES (:Copies,:Device,:DirectToPort,"
+        ":fkPrintersID,:fkTillsID,:ReportFileName,:PrintLinePrices,:PrintKitchenTotals)");
+}
+
+QString TTillsLinkPrintersItem::UpdateSql(int tillsLinkPrintersID)
+{
+    return QStringLiteral("UPDATE TillsLinkPrinters SET Copies       = :Copies,Device       = :Device,"
+                          "DirectToPort = :DirectToPort,fkPrintersID = :fkPrintersID,fkTillsID    = "
+                          ":fkTillsID,ReportFileName = :ReportFileName, PrintLinePrices = "
+                          ":PrintLinePrices, PrintKitchenTotals = :PrintKitchenTotals WHERE "
+                          "TillsLinkPrintersID = ") +
+           QString::number(tillsLinkPrintersID);
+}
+
 int TTillsLinkPrintersItem::Update()
 {
     if (!Modified() && !IsNew())
         return 0;
     AdoCommand.setParamCheck(true);
     const bool inserting = m_tillsLinkPrintersID < 1;
-    if (inserting) {
-        AdoCommand.setIdentityInsert(
-            QStringLiteral(
-                "INSERT INTO TillsLinkPrinters (Copies,Device,DirectToPort,fkPrintersID,fkTillsID,"
-                "ReportFileName,PrintLinePrices,PrintKitchenTotals) VALUES (:Copies,:Device,:DirectToPort,"
-                ":fkPrintersID,:fkTillsID,:ReportFileName,:PrintLinePrices,:PrintKitchenTotals)"),
-            QStringLiteral("IDField"));
-    } else {
-        AdoCommand.setCommandText(
-            QStringLiteral(
-                "UPDATE TillsLinkPrinters SET Copies       = :Copies,Device       = :Device,DirectToPort = "
-                ":DirectToPort,fkPrintersID = :fkPrintersID,fkTillsID    = :fkTillsID,ReportFileName = "
-                ":ReportFileName, PrintLinePrices = :PrintLinePrices, PrintKitchenTotals = "
-                ":PrintKitchenTotals WHERE TillsLinkPrintersID = ") +
-            QString::number(m_tillsLinkPrintersID));
-    }
+    if (inserting)
+        AdoCommand.setIdentityInsert(InsertSql(), QStringLiteral("IDField"));
+    else
+        AdoCommand.setCommandText(UpdateSql(m_tillsLinkPrintersID));
     pw::db::Parameters& params = AdoCommand.parameters();
     params.byName(QStringLiteral("Copies")).setValue(m_copies);
     params.byName(QStringLiteral("Device")).setValue(nulIfEmpty(TrimBlanks(m_device)));

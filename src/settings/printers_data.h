@@ -45,6 +45,10 @@ public:
     // Inserts (taking the new key) or updates the row; rows affected.
     int Update() override;
 
+    // The statements as the suite writes them; the dialect adds the key's read-back to the insert.
+    static QString InsertSql();
+    static QString UpdateSql(int printersID);
+
 private:
     int m_printersID = 0;
     QString m_name;
@@ -111,6 +115,9 @@ public:
     // freed, so the caller must not touch it afterwards. Rows affected.
     int Delete() override;
     int Update() override;
+
+    static QString InsertSql();
+    static QString UpdateSql(int tillsLinkPrintersID);
 
 private:
     int m_tillsLinkPrintersID = 0;
