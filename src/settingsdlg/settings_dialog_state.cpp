@@ -12,23 +12,6 @@
 
 namespace {
 
-const QString kFormName = QStringLiteral("TfrmSettings");
-
-// Runs a step; a failure leaves it with the report's heading and place set, so the
-// handler that shows it names what failed and where.
-template <class Step> void reportingFailure(const QString& heading, const QString& place, Step step)
-{
-    try {
-        step();
-    } catch (...) {
-        if (ExceptionHandler) {
-            ExceptionHandler->Heading = heading;
-            ExceptionHandler->RaisedIn = kFormName + QLatin1Char('.') + place;
-        }
-        throw;
-    }
-}
-
 // Runs the steps in order whatever fails; the first failure is raised at the end.
 class FirstFailure
 {
@@ -53,6 +36,14 @@ private:
 };
 
 } // namespace
+
+void SetFailureReport(const QString& heading, const QString& place)
+{
+    if (ExceptionHandler) {
+        ExceptionHandler->Heading = heading;
+        ExceptionHandler->RaisedIn = QStringLiteral("TfrmSettings.") + place;
+    }
+}
 
 TSettingsDialogState::TSettingsDialogState(TOrvoSettings& settings, pw::db::Connection* connection,
                                            TTillSelector& tillSelector)
@@ -156,7 +147,7 @@ bool TSettingsDialogState::DisplayGlobalSettings(bool reload)
     LoadingScope loading(*this);
     pw::platform::WaitCursor wait;
     forEachPart([](TSettingsPart& part) { part.BeforeDisplayGlobal(); });
-    reportingFailure(
+    ReportingFailure(
         QStringLiteral("Failed to display the global POS settings"), QStringLiteral("DisplayGlobalSettings"),
         [&] {
             if (reload)
@@ -178,7 +169,7 @@ bool TSettingsDialogState::DisplayLocalSettings(bool reload, int tillID)
     LocateTill(tillID);
     const QStringList printers = pw::platform::printers().installedPrinters();
     forEachPart([&](TSettingsPart& part) { part.FillPrinterLists(printers); });
-    reportingFailure(
+    ReportingFailure(
         QStringLiteral("Failed to display the local POS settings for Till ") + QString::number(tillID),
         QStringLiteral("DisplayLocalSettings"), [&] {
             FirstFailure failure;
@@ -209,21 +200,21 @@ bool TSettingsDialogState::SaveChanges()
 
     forEachPart([&](TSettingsPart& part) { part.StoreGlobal(m_settings); });
     forEachPart([&](TSettingsPart& part) { part.SaveGlobalLists(m_settings); });
-    reportingFailure(QStringLiteral("Failed to save global changes"), QStringLiteral("SaveChanges"),
+    ReportingFailure(QStringLiteral("Failed to save global changes"), QStringLiteral("SaveChanges"),
                      [&] { m_settings.Global->UpdateAll(); });
 
     forEachPart([&](TSettingsPart& part) { part.StoreLocal(m_settings); });
-    reportingFailure(QStringLiteral("Failed to save local changes"), QStringLiteral("SaveChanges"),
+    ReportingFailure(QStringLiteral("Failed to save local changes"), QStringLiteral("SaveChanges"),
                      [&] { m_settings.Local->UpdateAll(); });
 
-    reportingFailure(
+    ReportingFailure(
         QStringLiteral("Failed to save [Available Printers] changes"), QStringLiteral("SaveChanges"), [&] {
             if (m_settings.Printers->NewCount() > 0 || m_settings.Printers->ModifiedCount() > 0) {
                 m_settings.Printers->UpdateAll();
                 forEachPart([](TSettingsPart& part) { part.SaveStep(TSaveStep::AvailablePrinters); });
             }
         });
-    reportingFailure(
+    ReportingFailure(
         QStringLiteral("Failed to save [Local Printer] changes"), QStringLiteral("SaveChanges"), [&] {
             m_settings.Local->LocalPrinters->UpdateAll();
             forEachPart([](TSettingsPart& part) { part.SaveStep(TSaveStep::LocalPrinterLinks); });
@@ -262,7 +253,7 @@ void TSettingsDialogState::MarkChanged()
 
 void TSettingsDialogState::SelectTill()
 {
-    reportingFailure(QStringLiteral("Failed to select a till"), QStringLiteral("btnSelectTillIDClick"), [&] {
+    ReportingFailure(QStringLiteral("Failed to select a till"), QStringLiteral("btnSelectTillIDClick"), [&] {
         if (m_tillSelector.Execute() && m_tillSelector.SelectedTillID() != ShownTillID())
             DisplayLocalSettings(true, m_tillSelector.SelectedTillID());
         if (m_tillSelector.ThisTillID() != ProgramTillID())

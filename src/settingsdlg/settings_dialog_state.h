@@ -12,6 +12,21 @@
 class TOrvoSettings;
 class TTillSelector;
 
+// Names what failed and where (a place of the dialog, "DisplayLocalSettings") in the
+// report the application-wide handler shows next.
+void SetFailureReport(const QString& heading, const QString& place);
+
+// Runs a step of the dialog; a failure leaves with its report's heading and place set.
+template <class Step> void ReportingFailure(const QString& heading, const QString& place, Step step)
+{
+    try {
+        step();
+    } catch (...) {
+        SetFailureReport(heading, place);
+        throw;
+    }
+}
+
 // The settings dialog without its window: which till is edited, the loading flag, the
 // unsaved state, filling the pages from the settings and saving them back in their fixed
 // order, choosing and copying tills, and what closing does. The pages take part through

@@ -4,12 +4,15 @@
 #include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "settings/orvo_settings.h"
+#include "settingsdlg/all_printers_page.h"
 #include "settingsdlg/backup_page.h"
 #include "settingsdlg/credit_card_page.h"
+#include "settingsdlg/department_links.h"
 #include "settingsdlg/devices_page.h"
 #include "settingsdlg/head_office_page.h"
 #include "settingsdlg/imaging_page.h"
 #include "settingsdlg/invoicing_page.h"
+#include "settingsdlg/local_printers_page.h"
 #include "settingsdlg/network_page.h"
 #include "settingsdlg/picklists_page.h"
 #include "settingsdlg/pole_display_page.h"
@@ -30,7 +33,6 @@
 #include "startup/centre_form_on_monitor.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -162,15 +164,17 @@ TfrmSettings::TfrmSettings(TOrvoSettings& settings, pw::db::Connection* connecti
     CreditCardPage = new TCreditCardPage(*m_state, pagectrlSpecificComputer);
     pagectrlSpecificComputer->addTab(InvoicingPage, QStringLiteral("Invoicing Settings"));
     pagectrlSpecificComputer->addTab(PrinterSettingsPage, QStringLiteral("Printer Settings"));
-    // The printer links of the edited till come with the printer configuration.
-    placeholder(pagectrlSpecificComputer, QStringLiteral("tabLocalPrinterSetup"),
-                QStringLiteral("Printer Setup"));
+    LocalPrintersPage = new TLocalPrintersPage(*m_state, pagectrlSpecificComputer);
+    pagectrlSpecificComputer->addTab(LocalPrintersPage, QStringLiteral("Printer Setup"));
     pagectrlSpecificComputer->addTab(TouchScreenPage, QStringLiteral("Touch Screen"));
     pagectrlSpecificComputer->addTab(DevicesPage, QStringLiteral("Devices"));
     pagectrlSpecificComputer->addTab(ReportsPage, QStringLiteral("Reports"));
     pagectrlSpecificComputer->addTab(CreditCardPage, QStringLiteral("Credit Card"));
+    DepartmentLinks =
+        new TDepartmentLinks(*m_state, InvoicingPage->grpDepartments, InvoicingPage->chklstDepartment, this);
     for (TSettingsPart* part : std::initializer_list<TSettingsPart*>{
-             InvoicingPage, PrinterSettingsPage, TouchScreenPage, DevicesPage, ReportsPage, CreditCardPage})
+             InvoicingPage, PrinterSettingsPage, LocalPrintersPage, TouchScreenPage, DevicesPage, ReportsPage,
+             CreditCardPage, DepartmentLinks})
         m_state->AddPart(part);
 
     // ---- "&All Computers": the settings shared by every till.
@@ -222,7 +226,9 @@ TfrmSettings::TfrmSettings(TOrvoSettings& settings, pw::db::Connection* connecti
     auto* printers = new QVBoxLayout(tabGeneral);
     pagectrlPrinters = pageControl(tabGeneral, QStringLiteral("pagectrlPrinters"));
     printers->addWidget(pagectrlPrinters);
-    placeholder(pagectrlPrinters, QStringLiteral("tabAllPrinterSetup"), QStringLiteral("Printer Setup"));
+    AllPrintersPage = new TAllPrintersPage(*m_state, *LocalPrintersPage, pagectrlPrinters);
+    pagectrlPrinters->addTab(AllPrintersPage, QStringLiteral("Printer Setup"));
+    m_state->AddPart(AllPrintersPage);
 
     // ---- The bottom strip.
     auto* strip = new QHBoxLayout;

@@ -34,6 +34,9 @@ class TProgramInvoicingPage;
 class TProgramReportsPage;
 class TProgramCashupPage;
 class TNetworkSettingsPage;
+class TLocalPrintersPage;
+class TAllPrintersPage;
+class TDepartmentLinks;
 class TOrvoSettings;
 
 // The suite's settings dialog ("Application Settings"): the settings of the till being
@@ -113,6 +116,9 @@ public:
     TPoleDisplayPage* PoleDisplayPage;
     TPicklistsPage* PicklistsPage;
     TUpdatesPage* UpdatesPage;
+    TLocalPrintersPage* LocalPrintersPage;
+    TAllPrintersPage* AllPrintersPage;
+    TDepartmentLinks* DepartmentLinks;
 
 protected:
     void FormShow() override;
