@@ -334,6 +334,19 @@ void TestDemoData::staffAndRights()
     QCOMPARE(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM Permiss WHERE AccessCode = 'GL020'")).toInt(),
              2);
     QVERIFY(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM Printers")).toInt() >= 2);
+    // The settings dialog's printer pages: each category has printers, till 1 links to each
+    // category, and the site has more than one department.
+    QCOMPARE(demo.rows(QStringLiteral("SELECT Category, COUNT(*) FROM Printers GROUP BY Category")),
+             (QList<QVariantList>{{0, 2}, {1, 2}, {2, 2}}));
+    QCOMPARE(demo.rows(QStringLiteral("SELECT DISTINCT Category FROM Printers JOIN TillsLinkPrinters ON "
+                                      "fkPrintersID = PrintersID JOIN Tills ON fkTillsID = TillsID WHERE "
+                                      "TillID = 1 ORDER BY Category")),
+             (QList<QVariantList>{{0}, {1}, {2}}));
+    QCOMPARE(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM Departments")).toInt(), 3);
+    QCOMPARE(demo.scalar(QStringLiteral("SELECT COUNT(*) FROM TillsLinkDepartments WHERE fkTillsID = 1 "
+                                        "AND Active = 1"))
+                 .toInt(),
+             2);
 }
 
 void TestDemoData::staffThroughTheRecords_data()

@@ -245,6 +245,10 @@ void writeMenu(Writer& out)
                {QStringLiteral("Front Counter"), 0, 0, 2, 26, 48, 5, 0, 0});
     out.insert(QStringLiteral("Printers"), printerColumns,
                {QStringLiteral("Card Machine"), 2, 1, 1, 26, 32, 2, 0, 0});
+    out.insert(QStringLiteral("Printers"), printerColumns,
+               {QStringLiteral("Bar Invoices"), 0, 0, 1, 26, 40, 5, 1, 0});
+    out.insert(QStringLiteral("Printers"), printerColumns,
+               {QStringLiteral("Drive-Thru Card"), 2, 1, 1, 26, 32, 2, 0, 0});
 
     for (int i = 0; i < kProductCount; ++i) {
         const Product& product = kProducts[i];
@@ -262,7 +266,7 @@ void writeMenu(Writer& out)
         }
     }
 
-    const char* const departments[] = {"Pizza", "Burgers", "Sides", "Beverages"};
+    const char* const departments[] = {"Pizza", "Burgers", "Beverages"};
     for (const char* department : departments)
         out.insert(QStringLiteral("Departments"), {QStringLiteral("Description")},
                    {QString::fromUtf8(department)});
@@ -302,11 +306,15 @@ void writeTills(Writer& out, const QString& computerName)
                {thisTill, KitchenPrinter, nulText(), 0, 1, QString(), 0, 0});
     out.insert(QStringLiteral("TillsLinkPrinters"), linkColumns,
                {thisTill, 3, nulText(), 0, 1, QString(), 1, 1});
+    // The card machine (printer 4) prints one copy, whatever the link says.
+    out.insert(QStringLiteral("TillsLinkPrinters"), linkColumns,
+               {thisTill, 4, nulText(), 1, 1, QString(), 0, 0});
 
-    for (int department = 1; department <= 4; ++department)
+    // Till 1 (the till number here) offers pizzas and burgers, not the beverages.
+    for (int department = 1; department <= 3; ++department)
         out.insert(QStringLiteral("TillsLinkDepartments"),
                    {QStringLiteral("fkTillsID"), QStringLiteral("fkDepartmentID"), QStringLiteral("Active")},
-                   {1, QString::number(department), 1});
+                   {1, QString::number(department), department < 3 ? 1 : 0});
 
     out.insert(QStringLiteral("IPADDRESS"), {QStringLiteral("Address")}, {QStringLiteral("127.0.0.1")});
     // 1.0.0.0 as the suite numbers its versions.
