@@ -273,11 +273,6 @@ TfrmSettings::~TfrmSettings()
         frmSettings = nullptr;
 }
 
-QWidget* TfrmSettings::placeholder(QTabWidget* pages, const QString& name, const QString& caption)
-{
-    return page(pages, name, caption);
-}
-
 void TfrmSettings::showTill()
 {
     lblTillID->setText(m_state->ShownTillID() > 0 ? QString::number(m_state->ShownTillID()) : QString());

@@ -42,10 +42,7 @@ class TOrvoSettings;
 // The suite's settings dialog ("Application Settings"): the settings of the till being
 // edited, the settings shared by every till, and the printers. The window shows the
 // pages and passes every action to its state (TSettingsDialogState), where the rules live.
-//
-// Pages still to be built sit in the layout as empty placeholders of their caption
-// (see the constructor); their work replaces the placeholder with its page and adds
-// the page to the state, which then calls it at every step.
+// Each page is added to the state, which then calls it at every step.
 class TfrmSettings : public TModalForm
 {
     Q_OBJECT
@@ -130,7 +127,6 @@ protected:
 private:
     void tryClose();
     void showTill();
-    QWidget* placeholder(QTabWidget* pages, const QString& name, const QString& caption);
 
     std::unique_ptr<TFormTillSelector> m_ownSelector;
     std::unique_ptr<TSettingsDialogState> m_state;
