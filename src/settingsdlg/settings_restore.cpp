@@ -1,8 +1,8 @@
 #include "settingsdlg/settings_restore.h"
 
 #include "db/connection.h"
-#include "db/db_error.h"
 #include "db/generic_db.h"
+#include "db/transaction.h"
 #include "platform/platform.h"
 #include "settings/text_utils.h"
 #include "settingsdlg/restore_settings_form.h"
@@ -12,8 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
 
 namespace {
 
@@ -113,20 +111,12 @@ TRestoreOutcome TSettingsRestore::Execute()
 // One transaction: a copy that fails leaves the settings and the recorded version as they were.
 void TSettingsRestore::RestoreTables(const QString& name, const QString& version)
 {
-    QSqlDatabase db = m_db.Connection->database();
-    const bool inTransaction = db.transaction();
-    try {
-        m_db.ExecSQL(QStringLiteral("UPDATE [VersionInfo] SET Ver = '") + QuotedSqlValue(version) +
-                     QStringLiteral("' "));
-        m_db.ExecSQL(QStringLiteral("DROP TABLE SYSDATA"));
-        m_db.ExecSQL(m_db.Connection->dialect().copyTableText(QStringLiteral("SYSDATA"), name));
-        if (inTransaction && !db.commit())
-            throw pw::db::DbError(db.lastError().text().trimmed());
-    } catch (...) {
-        if (inTransaction)
-            db.rollback();
-        throw;
-    }
+    pw::db::Transaction transaction(m_db.Connection);
+    m_db.ExecSQL(QStringLiteral("UPDATE [VersionInfo] SET Ver = '") + QuotedSqlValue(version) +
+                 QStringLiteral("' "));
+    m_db.ExecSQL(QStringLiteral("DROP TABLE SYSDATA"));
+    m_db.ExecSQL(m_db.Connection->dialect().copyTableText(QStringLiteral("SYSDATA"), name));
+    transaction.commit();
 }
 
 TRestoreOutcome RestoreSavedSettings(QWidget* parent, TAccessGuard& access)
