@@ -6,6 +6,9 @@
 #include "kitchen/main_form.h"
 #include "platform_doubles.h"
 #include "settings/orvo_settings.h"
+#include "settingsdlg/settings_dialog_state.h"
+#include "settingsdlg/settings_form.h"
+#include "staff/app_instance.h"
 #include "staff/employee.h"
 #include "staff/fingerprint_form.h"
 #include "startup/program.h"
@@ -114,6 +117,9 @@ void TestStartup::startsOnARegisteredTill()
         QVERIFY(KitchenLabels);
         QVERIFY(frmMain);
         QVERIFY(!frmMain->isVisible());
+        // The settings dialog's guarded options ask the process's permission check.
+        QVERIFY(frmSettings);
+        QCOMPARE(&frmSettings->State().AccessGuard(), &AppGuard());
         QVERIFY(frmSplashScreen);
         QVERIFY(!frmSplashScreen->isVisible());
         QCOMPARE(frmSplashScreen->lblStatus->text(), QString("Ready..."));
