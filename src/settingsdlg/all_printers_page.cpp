@@ -215,12 +215,16 @@ void TAllPrintersPage::ShowPrinter(T_PrintersItem* printer)
                                           cboPrntSetupCategory->currentIndex() == kProductionCategory);
 }
 
+void TAllPrintersPage::SetExtendedKitchenSlipBox(QCheckBox* box)
+{
+    m_extendedKitchenSlip = box;
+    enableExtendedKitchenSlip(SelectedPrinter() != nullptr);
+}
+
 void TAllPrintersPage::enableExtendedKitchenSlip(bool enabled)
 {
-    // The box sits on the global settings' General page; found by name so that the two
-    // pages need not know each other.
-    if (QWidget* box = window()->findChild<QWidget*>(QStringLiteral("chkExtendKitchenSlip")))
-        box->setEnabled(enabled);
+    if (m_extendedKitchenSlip)
+        m_extendedKitchenSlip->setEnabled(enabled);
 }
 
 template <class Edit> void TAllPrintersPage::EditPrinter(Edit edit)

@@ -20,6 +20,9 @@ public:
     TAllPrintersPage(TSettingsDialogState& state, TLocalPrintersPage& links, QWidget* parent = nullptr);
 
     void AfterDisplayGlobal(bool reload) override;
+    // The global "Print extended kitchen slip" box (on the General page), enabled only
+    // while a printer is shown here.
+    void SetExtendedKitchenSlipBox(QCheckBox* box);
 
     // Refills the list of all printers (reading them again with reload) and shows the first.
     void RefreshAllPrinters(bool reload);
@@ -54,4 +57,5 @@ private:
     void enableExtendedKitchenSlip(bool enabled);
 
     TLocalPrintersPage& m_links;
+    QCheckBox* m_extendedKitchenSlip = nullptr;
 };

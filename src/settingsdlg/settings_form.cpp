@@ -227,6 +227,7 @@ TfrmSettings::TfrmSettings(TOrvoSettings& settings, pw::db::Connection* connecti
     pagectrlPrinters = pageControl(tabGeneral, QStringLiteral("pagectrlPrinters"));
     printers->addWidget(pagectrlPrinters);
     AllPrintersPage = new TAllPrintersPage(*m_state, *LocalPrintersPage, pagectrlPrinters);
+    AllPrintersPage->SetExtendedKitchenSlipBox(ProgramGeneralPage->chkExtendKitchenSlip);
     pagectrlPrinters->addTab(AllPrintersPage, QStringLiteral("Printer Setup"));
     m_state->AddPart(AllPrintersPage);
 

@@ -4,6 +4,7 @@
 #include "settings_fixture.h"
 #include "settingsdlg/all_printers_page.h"
 #include "settingsdlg/local_printers_page.h"
+#include "settingsdlg/program_general_page.h"
 #include "settingsdlg/settings_form.h"
 #include "staff/tch_button.h"
 
@@ -232,13 +233,19 @@ void TestPrinterSetup::onlyProductionPrintersHaveAModel()
 void TestPrinterSetup::theGlobalExtendedSlipBoxFollowsTheShownPrinter()
 {
     Dialog d;
-    auto* globalBox = new QCheckBox(d.form.get());
-    globalBox->setObjectName(QStringLiteral("chkExtendKitchenSlip"));
+    QCheckBox* globalBox = d.form->ProgramGeneralPage->chkExtendKitchenSlip;
+    QCOMPARE(globalBox->text(), QStringLiteral("Print extended kitchen slip"));
+    // Another control of the window with the same name is none of the page's business.
+    auto* namesake = new QCheckBox(d.form.get());
+    namesake->setObjectName(globalBox->objectName());
     d.load();
     QVERIFY(!globalBox->isEnabled()); // no printer
+    QVERIFY(namesake->isEnabled());
     d.printer(QStringLiteral("Bar"), Invoice);
     d.all().RefreshAllPrinters(true);
     QVERIFY(globalBox->isEnabled());
+    d.all().btnDeletePrinterClick();
+    QVERIFY(!globalBox->isEnabled());
 }
 
 void TestPrinterSetup::linkListFollowsTheTab()
