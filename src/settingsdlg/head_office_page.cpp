@@ -73,6 +73,13 @@ THeadOfficePage::THeadOfficePage(TSettingsDialogState& state, QWidget* parent)
         pw::connectGuarded(box, &QLineEdit::textChanged, this, [this] { numPercentageChange(); });
 }
 
+void THeadOfficePage::MarkUnshown(SettingScope scope)
+{
+    TSettingsPage::MarkUnshown(scope);
+    if (scope == SettingScope::Global)
+        m_groupsShown = false;
+}
+
 void THeadOfficePage::BeforeDisplayGlobal()
 {
     LoadReportGroups();
@@ -90,6 +97,7 @@ void THeadOfficePage::LoadReportGroups()
         cboReportGroup->setCurrentIndex(0);
         ShowReportGroup(0);
     }
+    m_groupsShown = true;
 }
 
 void THeadOfficePage::ShowReportGroup(int index)
@@ -122,6 +130,8 @@ void THeadOfficePage::StoreGlobal(TOrvoSettings& settings)
 {
     // The head-office settings are the DEFAULT group's percentages, whichever group
     // is on screen: another group's percentages never become the store's own.
+    if (!m_groupsShown)
+        return;
     for (const TReportGroups& group : m_groups) {
         if (!group.IsDefault())
             continue;
@@ -133,7 +143,7 @@ void THeadOfficePage::StoreGlobal(TOrvoSettings& settings)
 
 void THeadOfficePage::SaveStep(TSaveStep step)
 {
-    if (step == TSaveStep::ReportGroups)
+    if (step == TSaveStep::ReportGroups && m_groupsShown)
         SaveReportGroupRecords(State().Connection(), m_groups);
 }
 

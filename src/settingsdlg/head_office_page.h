@@ -31,6 +31,7 @@ class THeadOfficePage : public TSettingsPage
 public:
     explicit THeadOfficePage(TSettingsDialogState& state, QWidget* parent = nullptr);
 
+    void MarkUnshown(SettingScope scope) override;
     void BeforeDisplayGlobal() override;
     void StoreGlobal(TOrvoSettings& settings) override;
     void SaveStep(TSaveStep step) override;
@@ -52,4 +53,6 @@ private:
     void cboReportGroupDropDown();
 
     std::vector<TReportGroups> m_groups;
+    // The groups were read by the latest display: only then are they written back.
+    bool m_groupsShown = false;
 };

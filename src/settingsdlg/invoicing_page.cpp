@@ -87,5 +87,6 @@ TInvoicingSettingsPage::TInvoicingSettingsPage(TSettingsDialogState& state, QWid
 
 void TInvoicingSettingsPage::StoreFormLook(TOrvoSettings& settings)
 {
-    TBindingTable::StoreRow(Row(cboFormLook), *settings.Local->Key(LocalKey::FormLook));
+    if (m_bindings.Filled(cboFormLook))
+        TBindingTable::StoreRow(Row(cboFormLook), *settings.Local->Key(LocalKey::FormLook));
 }

@@ -38,15 +38,26 @@ TNetworkSettingsPage::TNetworkSettingsPage(TSettingsDialogState& state, QWidget*
     pw::connectGuarded(memIPAddresses, &QPlainTextEdit::textChanged, this, [this] { State().OnAnyChange(); });
 }
 
+void TNetworkSettingsPage::MarkUnshown(SettingScope scope)
+{
+    TSettingsPage::MarkUnshown(scope);
+    if (scope == SettingScope::Global)
+        m_addressesShown = false;
+}
+
 void TNetworkSettingsPage::DisplayGlobal(TOrvoSettings& settings)
 {
     TSettingsPage::DisplayGlobal(settings);
     memIPAddresses->setPlainText(settings.Global->IPAddresses.join(QLatin1Char('\n')));
+    m_addressesShown = true;
 }
 
 void TNetworkSettingsPage::SaveGlobalLists(TOrvoSettings& settings)
 {
-    StoreIPAddresses(settings);
+    // A memo the display never reached would empty the table, or put back a list
+    // an earlier display showed.
+    if (m_addressesShown)
+        StoreIPAddresses(settings);
 }
 
 void TNetworkSettingsPage::StoreIPAddresses(TOrvoSettings& settings)

@@ -12,13 +12,17 @@ class TNetworkSettingsPage : public TSettingsPage
 public:
     explicit TNetworkSettingsPage(TSettingsDialogState& state, QWidget* parent = nullptr);
 
+    void MarkUnshown(SettingScope scope) override;
     void DisplayGlobal(TOrvoSettings& settings) override;
-    // Rewrites the address table at once from the memo's lines.
+    // Rewrites the address table at once from the memo's lines, once they were shown.
     void SaveGlobalLists(TOrvoSettings& settings) override;
     void StoreIPAddresses(TOrvoSettings& settings);
 
     QGroupBox* grpIPAddresses;
     QPlainTextEdit* memIPAddresses;
+
+private:
+    bool m_addressesShown = false;
 };
 
 // The addresses of a memo's text: every line with something on it, without the

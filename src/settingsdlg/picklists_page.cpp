@@ -42,6 +42,13 @@ TPicklistsPage::TPicklistsPage(TSettingsDialogState& state, QWidget* parent)
     ConnectBindings();
 }
 
+void TPicklistsPage::MarkUnshown(SettingScope scope)
+{
+    TSettingsPage::MarkUnshown(scope);
+    if (scope == SettingScope::Global)
+        m_columnsShown = false;
+}
+
 void TPicklistsPage::DisplayGlobal(TOrvoSettings& settings)
 {
     std::exception_ptr failure;

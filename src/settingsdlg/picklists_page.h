@@ -11,6 +11,7 @@ class TPicklistsPage : public TSettingsPage
 public:
     explicit TPicklistsPage(TSettingsDialogState& state, QWidget* parent = nullptr);
 
+    void MarkUnshown(SettingScope scope) override;
     void DisplayGlobal(TOrvoSettings& settings) override;
     void StoreGlobal(TOrvoSettings& settings) override;
 

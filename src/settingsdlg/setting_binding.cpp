@@ -324,16 +324,15 @@ void TBindingTable::ConnectRow(const TSettingBinding& row, QObject* receiver,
 
 void TBindingTable::Fill(TOrvoSettings& settings, SettingScope scope)
 {
+    MarkUnfilled(scope);
     std::exception_ptr failure;
     for (const TSettingBinding& row : m_rows) {
         if (row.key.scope != scope)
             continue;
         try {
             FillRow(row, *BoundItem(settings, row.key));
-            m_unfilled.removeAll(row.control);
+            m_filled.insert(row.control);
         } catch (...) {
-            if (!m_unfilled.contains(row.control))
-                m_unfilled.append(row.control);
             if (!failure)
                 failure = std::current_exception();
         }
@@ -342,10 +341,18 @@ void TBindingTable::Fill(TOrvoSettings& settings, SettingScope scope)
         std::rethrow_exception(failure);
 }
 
+void TBindingTable::MarkUnfilled(SettingScope scope)
+{
+    for (const TSettingBinding& row : m_rows) {
+        if (row.key.scope == scope)
+            m_filled.remove(row.control);
+    }
+}
+
 void TBindingTable::Store(TOrvoSettings& settings, SettingScope scope) const
 {
     for (const TSettingBinding& row : m_rows) {
-        if (row.key.scope == scope && !m_unfilled.contains(row.control))
+        if (row.key.scope == scope && Filled(row.control))
             StoreRow(row, *BoundItem(settings, row.key));
     }
 }

@@ -2,7 +2,7 @@
 
 #include "settings/settings_keys.h"
 
-#include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -116,8 +116,13 @@ public:
     // overwritten by a value nobody saw); the others are filled all the same, and the
     // first failure is raised at the end.
     void Fill(TOrvoSettings& settings, SettingScope scope);
-    // Copies every row of the scope back into its item, except the ones that could
-    // not be filled.
+    // Takes every row of the scope out of the copy back until it is filled again: a
+    // load that fails before it reaches the rows leaves none of them to be saved,
+    // neither blank nor holding what an earlier load showed.
+    void MarkUnfilled(SettingScope scope);
+    // The control was filled by the latest load of its scope.
+    bool Filled(const QWidget* control) const { return m_filled.contains(control); }
+    // Copies back into its item every row of the scope that the latest load filled.
     void Store(TOrvoSettings& settings, SettingScope scope) const;
     // Gives every printer-name list this computer's printers; each keeps its text.
     void FillPrinterLists(const QStringList& printers) const;
@@ -131,5 +136,5 @@ public:
 
 private:
     std::vector<TSettingBinding> m_rows;
-    QList<const QWidget*> m_unfilled;
+    QSet<const QWidget*> m_filled;
 };

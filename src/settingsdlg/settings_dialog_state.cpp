@@ -132,8 +132,9 @@ QString TSettingsDialogState::ShownComputerName() const
 
 void TSettingsDialogState::LoadAll(bool reload)
 {
-    // The till's settings are shown even when the global ones could not be: a page
-    // left unfilled is never copied back (see TBindingTable), so nothing unseen is saved.
+    // The till's settings are shown even when the global ones could not be: what a
+    // display did not fill is never copied back (TSettingsPart::MarkUnshown), so
+    // nothing unseen is saved.
     FirstFailure failure;
     failure.run([&] { ReopenTills(); });
     failure.run([&] { DisplayGlobalSettings(reload); });
@@ -146,6 +147,7 @@ bool TSettingsDialogState::DisplayGlobalSettings(bool reload)
 {
     LoadingScope loading(*this);
     pw::platform::WaitCursor wait;
+    forEachPart([](TSettingsPart& part) { part.MarkUnshown(SettingScope::Global); });
     forEachPart([](TSettingsPart& part) { part.BeforeDisplayGlobal(); });
     ReportingFailure(
         QStringLiteral("Failed to display the global POS settings"), QStringLiteral("DisplayGlobalSettings"),
@@ -164,6 +166,7 @@ bool TSettingsDialogState::DisplayLocalSettings(bool reload, int tillID)
 {
     LoadingScope loading(*this);
     pw::platform::WaitCursor wait;
+    forEachPart([](TSettingsPart& part) { part.MarkUnshown(SettingScope::Local); });
     if (reload)
         m_settings.Local->Populate(tillID);
     LocateTill(tillID);

@@ -24,6 +24,11 @@ TSettingsPage::TSettingsPage(TSettingsDialogState& state, const QString& name, Q
     setObjectName(name);
 }
 
+void TSettingsPage::MarkUnshown(SettingScope scope)
+{
+    m_bindings.MarkUnfilled(scope);
+}
+
 void TSettingsPage::DisplayGlobal(TOrvoSettings& settings)
 {
     m_bindings.Fill(settings, SettingScope::Global);

@@ -34,6 +34,7 @@ public:
 
     const TBindingTable& Bindings() const { return m_bindings; }
 
+    void MarkUnshown(SettingScope scope) override;
     void DisplayGlobal(TOrvoSettings& settings) override;
     void DisplayLocal(TOrvoSettings& settings) override;
     void StoreGlobal(TOrvoSettings& settings) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settings_keys.h"
+
 #include <QStringList>
 
 class TOrvoSettings;
@@ -26,6 +28,11 @@ class TSettingsPart
 {
 public:
     virtual ~TSettingsPart() = default;
+
+    // ---- First in each display (DisplayGlobalSettings, DisplayLocalSettings), before
+    // anything of the scope is read: what the page shows of it is no longer known to be
+    // the settings', so none of it may be copied back until the page fills it again.
+    virtual void MarkUnshown(SettingScope) {}
 
     // ---- Showing the global settings (DisplayGlobalSettings), while loading.
     // Before the settings are read, outside the display's failure report (report groups).

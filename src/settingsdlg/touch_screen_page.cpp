@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <exception>
+
 TTouchScreenPage::TTouchScreenPage(TSettingsDialogState& state, QWidget* parent)
     : TSettingsPage(state, QStringLiteral("tabTouchScreen"), parent)
 {
@@ -98,17 +100,33 @@ TTouchScreenPage::TTouchScreenPage(TSettingsDialogState& state, QWidget* parent)
     ConnectBindings();
 }
 
+void TTouchScreenPage::MarkUnshown(SettingScope scope)
+{
+    TSettingsPage::MarkUnshown(scope);
+    if (scope == SettingScope::Local)
+        m_logoShown = false;
+}
+
 void TTouchScreenPage::DisplayLocal(TOrvoSettings& settings)
 {
-    TSettingsPage::DisplayLocal(settings);
+    std::exception_ptr failure;
+    try {
+        TSettingsPage::DisplayLocal(settings);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     SetLogo(settings.Local->LogoPath());
+    m_logoShown = true;
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void TTouchScreenPage::StoreLocal(TOrvoSettings& settings)
 {
     TSettingsPage::StoreLocal(settings);
-    // Only a path that changed is written, so an unchanged one keeps its stored pieces.
-    if (settings.Local->LogoPath() != txtLogoPath->text())
+    // Only a path that changed is written, so an unchanged one keeps its stored pieces;
+    // a path no display showed (another till's, or none) is not this till's to write.
+    if (m_logoShown && settings.Local->LogoPath() != txtLogoPath->text())
         settings.Local->SetLogoPath(txtLogoPath->text());
 }
 

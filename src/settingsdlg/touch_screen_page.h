@@ -16,6 +16,7 @@ class TTouchScreenPage : public TSettingsPage
 public:
     explicit TTouchScreenPage(TSettingsDialogState& state, QWidget* parent = nullptr);
 
+    void MarkUnshown(SettingScope scope) override;
     void DisplayLocal(TOrvoSettings& settings) override;
     void StoreLocal(TOrvoSettings& settings) override;
 
@@ -51,4 +52,6 @@ private:
     void showPreview();
 
     QPixmap m_logo;
+    // The edited till's logo path was shown by the latest display: only then is it written back.
+    bool m_logoShown = false;
 };

@@ -10,6 +10,8 @@
 #include "settingsdlg/guarded_check_box.h"
 #include "settingsdlg/head_office_page.h"
 #include "settingsdlg/network_page.h"
+#include "settingsdlg/picklists_page.h"
+#include "settingsdlg/printer_settings_page.h"
 #include "settingsdlg/program_cashup_page.h"
 #include "settingsdlg/program_general_page.h"
 #include "settingsdlg/program_reports_page.h"
@@ -101,6 +103,36 @@ struct Dialog
     }
 };
 
+// Every GLOBAL row as stored, one line each.
+QStringList globalRows(SettingsFixture& f)
+{
+    pw::db::Query query(&f.dm.con);
+    query.setSql(
+        QStringLiteral("SELECT Item, Value, Value2 FROM SysData WHERE Class = 'GLOBAL' ORDER BY Item"));
+    query.open();
+    QStringList rows;
+    for (query.first(); !query.eof(); query.next())
+        rows << query.field(0).asString() + QLatin1Char('=') + query.field(1).asString() + QLatin1Char('|') +
+                    query.field(2).asString();
+    return rows;
+}
+
+QStringList storedAddresses(SettingsFixture& f)
+{
+    pw::db::Query query(&f.dm.con);
+    query.setSql(QStringLiteral("SELECT Address FROM IPADDRESS ORDER BY Address"));
+    query.open();
+    QStringList stored;
+    for (query.first(); !query.eof(); query.next())
+        stored << query.field(0).asString();
+    return stored;
+}
+
+void hideReportGroups(SettingsFixture& f)
+{
+    f.db.exec(QStringLiteral("ALTER TABLE reportgroup RENAME TO reportgroup_gone"));
+}
+
 void typeInto(QLineEdit* box, const QString& text)
 {
     box->setFocus(Qt::TabFocusReason);
@@ -121,6 +153,9 @@ private slots:
     void defaultGroupIsTheHeadOfficeSettings();
     void otherGroupsNeverBecomeTheHeadOfficeSettings();
     void addressesWithoutBlankLines();
+    void unreadableReportGroupsSaveNoGlobalSetting();
+    void revertFailingSavesNoEditItDropped();
+    void oneUnreadableListKeepsTheOthersSaved();
     void stockCostMethod_data();
     void stockCostMethod();
     void visibilityFollowsTheSite_data();
@@ -268,6 +303,99 @@ void TestAllComputersPages::addressesWithoutBlankLines()
         stored << query.field(0).asString();
     QCOMPARE(stored, QStringList({"10.0.0.1", "10.0.0.2", "192.168.1.20"}));
     QCOMPARE(AddressLines(QStringLiteral("a\r\n\r\n b \rc")), QStringList({"a", "b", "c"}));
+}
+
+// The report groups cannot be read, so no global setting is shown: a save writes none
+// of them, nor the IP addresses, over what is stored; the till's own settings are
+// shown and saved all the same.
+void TestAllComputersPages::unreadableReportGroupsSaveNoGlobalSetting()
+{
+    Dialog d([](SettingsFixture& f) {
+        f.db.insert(QStringLiteral("IPADDRESS"), {{QStringLiteral("Address"), QStringLiteral("10.0.0.1")}});
+        hideReportGroups(f);
+    });
+    QCOMPARE(d.f.doubles.modal.classNames, QStringList({"TfrmMsgDlgLst"}));
+    const QStringList before = globalRows(d.f);
+    QVERIFY(before.join(QLatin1Char('\n')).contains(QStringLiteral("BUS NAME=Zenquil|")));
+    QCheckBox* sideBySide = d.form->PrinterSettingsPage->chkLabelsSideBySide;
+    QVERIFY(sideBySide->isChecked());
+    d.form->PageControl->setCurrentWidget(d.form->tabSpecificComp);
+    d.form->pagectrlSpecificComputer->setCurrentWidget(d.form->PrinterSettingsPage);
+    Dialog::click(sideBySide);
+    QVERIFY(d.changed());
+    d.form->btnApply->click();
+    QCOMPARE(d.f.doubles.modal.classNames, QStringList({"TfrmMsgDlgLst"}));
+    QCOMPARE(globalRows(d.f), before);
+    QCOMPARE(storedAddresses(d.f), QStringList({"10.0.0.1"}));
+    QCOMPARE(d.f.stored(QStringLiteral("2"), LocalKey::PrintSidebyside).toString(), QStringLiteral("0"));
+
+    // "Save Changes?" Yes saves the same way.
+    Dialog::click(sideBySide);
+    d.f.doubles.modal.answer(mrYes);
+    d.form->btnClose->click();
+    QCOMPARE(globalRows(d.f), before);
+    QCOMPARE(storedAddresses(d.f), QStringList({"10.0.0.1"}));
+    QCOMPARE(d.f.stored(QStringLiteral("2"), LocalKey::PrintSidebyside).toString(), QStringLiteral("1"));
+}
+
+// Revert cannot show the global settings again: the edit it was to drop stays on
+// screen but is not saved, since it no longer shows what is stored.
+void TestAllComputersPages::revertFailingSavesNoEditItDropped()
+{
+    Dialog d([](SettingsFixture& f) {
+        f.db.insert(QStringLiteral("IPADDRESS"), {{QStringLiteral("Address"), QStringLiteral("10.0.0.1")}});
+    });
+    QVERIFY(d.f.doubles.modal.classNames.isEmpty());
+    const QStringList before = globalRows(d.f);
+    d.showPage(d.form->StoreSettingsPage);
+    typeInto(d.form->StoreSettingsPage->txtBusName, QStringLiteral("O'Brien's Diner"));
+    TNetworkSettingsPage* network = d.form->NetworkSettingsPage;
+    d.showPage(network);
+    network->memIPAddresses->setFocus(Qt::TabFocusReason);
+    network->memIPAddresses->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10.9.9.9"));
+    QVERIFY(d.changed());
+
+    hideReportGroups(d.f);
+    d.form->btnRevert->click();
+    QCOMPARE(d.f.doubles.modal.classNames, QStringList({"TfrmMsgDlgLst"}));
+    Dialog::click(d.form->PrinterSettingsPage->chkLabelsSideBySide);
+    d.form->btnApply->click();
+    QCOMPARE(globalRows(d.f), before);
+    QCOMPARE(storedAddresses(d.f), QStringList({"10.0.0.1"}));
+    QCOMPARE(d.f.stored(QStringLiteral("2"), LocalKey::PrintSidebyside).toString(), QStringLiteral("0"));
+}
+
+// The global settings are read, but one page's list is not: that list stays as stored,
+// and every other page, the addresses and the report groups are saved.
+void TestAllComputersPages::oneUnreadableListKeepsTheOthersSaved()
+{
+    Dialog d([](SettingsFixture& f) {
+        f.store(QStringLiteral("GLOBAL"), GlobalKey::PicklistColumns, QStringLiteral("x"));
+        f.db.insert(QStringLiteral("IPADDRESS"), {{QStringLiteral("Address"), QStringLiteral("10.0.0.1")}});
+        f.db.insert(QStringLiteral("reportgroup"),
+                    {{QStringLiteral("Description"), QStringLiteral("DEFAULT")},
+                     {QStringLiteral("Royalty"), 6.0},
+                     {QStringLiteral("Advertising"), 2.0}});
+    });
+    QCOMPARE(d.f.doubles.modal.classNames, QStringList({"TfrmMsgDlgLst"}));
+    d.showPage(d.form->StoreSettingsPage);
+    typeInto(d.form->StoreSettingsPage->txtBusName, QStringLiteral("O'Brien's Diner"));
+    d.showPage(d.form->HeadOfficePage);
+    typeInto(d.form->HeadOfficePage->numRoyalty, QStringLiteral("7.5"));
+    TNetworkSettingsPage* network = d.form->NetworkSettingsPage;
+    d.showPage(network);
+    network->memIPAddresses->setFocus(Qt::TabFocusReason);
+    network->memIPAddresses->moveCursor(QTextCursor::End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10.0.0.2"));
+    d.form->btnApply->click();
+    QCOMPARE(d.f.doubles.modal.classNames, QStringList({"TfrmMsgDlgLst"}));
+    QCOMPARE(d.stored(GlobalKey::PicklistColumns), QStringLiteral("x"));
+    QCOMPARE(d.stored(GlobalKey::BusName), QStringLiteral("O'Brien's Diner"));
+    QCOMPARE(d.stored(GlobalKey::HoRoyalty), QStringLiteral("7.5"));
+    QCOMPARE(d.f.db.scalar(QStringLiteral("SELECT Royalty FROM reportgroup")).toDouble(), 7.5);
+    QCOMPARE(storedAddresses(d.f), QStringList({"10.0.0.1", "10.0.0.2"}));
 }
 
 void TestAllComputersPages::stockCostMethod_data()

@@ -93,6 +93,7 @@ private slots:
     void copyingKeepsTheEditedTillsPrinterLinks();
     void formLookRefusedWritesNothing();
     void unreadableSettingReportedAndKept();
+    void tillThatCannotBeShownGetsNothingWritten();
 };
 
 void TestSettingsState::stepsInTheirOrder()
@@ -382,6 +383,29 @@ void TestSettingsState::unreadableSettingReportedAndKept()
     QVERIFY(d.state().SaveChanges());
     QCOMPARE(d.f.stored(QStringLiteral("2"), LocalKey::InvCopies).toString(), QStringLiteral("x"));
     QCOMPARE(d.f.stored(QStringLiteral("2"), LocalKey::PrintSidebyside).toString(), QStringLiteral("1"));
+}
+
+// Another till's settings are read but the display stops before it fills them: nothing
+// on screen is that till's, so a save writes none of the controls into its settings,
+// neither blank nor the edit made to the till shown before.
+void TestSettingsState::tillThatCannotBeShownGetsNothingWritten()
+{
+    Dialog d;
+    d.state().LoadAll(true);
+    d.sideBySide()->setChecked(false);
+    d.f.db.exec(QStringLiteral("ALTER TABLE TillsLinkPrinters RENAME TO TillsLinkPrinters_gone"));
+    d.selector.chosen = true;
+    d.selector.selected = 5;
+    QVERIFY_THROWS_EXCEPTION(std::exception, d.state().SelectTill());
+    QCOMPARE(ExceptionHandler->Heading, QStringLiteral("Failed to select a till"));
+    QCOMPARE(d.state().EditedTillID(), 5);
+
+    QVERIFY(d.state().SaveChanges());
+    for (const char* till : {"5", "2"}) {
+        QCOMPARE(d.f.stored(QString::fromLatin1(till), LocalKey::PrintSidebyside).toString(),
+                 QStringLiteral("1"));
+        QCOMPARE(d.f.stored(QString::fromLatin1(till), LocalKey::FormLook).toString(), QStringLiteral("0"));
+    }
 }
 
 QTEST_MAIN(TestSettingsState)
