@@ -115,7 +115,15 @@ void TTouchScreenPage::DisplayLocal(TOrvoSettings& settings)
     } catch (...) {
         failure = std::current_exception();
     }
-    SetLogo(settings.Local->LogoPath());
+    const QString stored = settings.Local->LogoPath();
+    SetLogo(stored);
+    if (txtLogoPath->text() != stored) {
+        // A stored picture that cannot be read is reported but stays the till's, as a
+        // missing one does: putting back the path shown before would save it over this one.
+        txtLogoPath->setText(stored);
+        m_logo = QPixmap();
+        imgLogo->hide();
+    }
     m_logoShown = true;
     if (failure)
         std::rethrow_exception(failure);

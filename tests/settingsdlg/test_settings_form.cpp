@@ -64,7 +64,8 @@ private slots:
     void fingerprintClearedAsksNothing();
     void nomadOptionsFollowTheBox();
     void logoPathKeptToAHundredCharacters();
-    void deletedLogoKeepsItsPath();
+    void logoThatCannotBeShownKeepsItsPath_data();
+    void logoThatCannotBeShownKeepsItsPath();
     void logoShownAndBrokenLogoRefused();
     void logoPathClearedByAClick();
     void poleDisplayThatIsNoNumber();
@@ -329,19 +330,33 @@ void TestSettingsForm::logoPathKeptToAHundredCharacters()
 
 // A logo that is no longer there keeps its path: the preview is hidden and saving
 // writes the path unchanged.
-void TestSettingsForm::deletedLogoKeepsItsPath()
+void TestSettingsForm::logoThatCannotBeShownKeepsItsPath_data()
 {
-    const QString gone = QStringLiteral("Images\\gone.bmp");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("deleted file") << false << 0;
+    QTest::newRow("file that is no picture") << true << 1;
+}
+
+// A stored logo the dialog cannot show hides the preview but stays the till's: saving
+// another edit writes the path back unchanged.
+void TestSettingsForm::logoThatCannotBeShownKeepsItsPath()
+{
+    QFETCH(bool, unreadable);
+    QFETCH(int, messages);
+    const pw::test::PictureFiles pictures(Qt::blue);
+    const QString stored = unreadable ? pictures.broken : QStringLiteral("Images\\gone.bmp");
     ShownDialog d([&](SettingsFixture& f) {
-        f.store(QStringLiteral("2"), LocalKey::LogoPath, gone);
+        f.store(QStringLiteral("2"), LocalKey::LogoPath, stored);
         f.settings.Local->Populate(2);
     });
     TTouchScreenPage* page = d.form->TouchScreenPage;
-    QCOMPARE(page->txtLogoPath->text(), gone);
+    QCOMPARE(d.f.doubles.modal.shown.size(), messages);
+    QCOMPARE(page->txtLogoPath->text(), stored);
     QVERIFY(page->imgLogo->isHidden());
     page->chkKeepListOpen->setChecked(false);
     d.form->btnApply->click();
-    QCOMPARE(d.stored(LocalKey::LogoPath), gone);
+    QCOMPARE(d.stored(LocalKey::LogoPath), stored);
     QCOMPARE(d.stored(LocalKey::KeepListOpen), QStringLiteral("0"));
 }
 
