@@ -73,10 +73,12 @@ void TOrvoGlobalSettings::Populate()
 
 void TOrvoGlobalSettings::PopulateIPAddresses()
 {
+    IPAddressesRead = false;
     try {
         pw::db::Query query(AdoConnection());
         query.setSql(QStringLiteral("SELECT * FROM IPADDRESS"));
         query.open();
+        IPAddressesRead = true;
         if (query.isEmpty())
             return;
         IPAddresses.clear();

@@ -50,7 +50,8 @@ public:
     // Loads the class, adds the missing keys with their defaults, then the IP addresses.
     virtual void Populate();
 
-    // Report their own failures; the list is kept as it was when loading fails.
+    // Report their own failures; the list is kept as it was when loading fails, and
+    // IPAddressesRead says whether the last load read the table.
     void PopulateIPAddresses();
     bool SaveIPAddresses();
 
@@ -73,6 +74,7 @@ public:
     void SetBusBranch(const QString& value) { Key(GlobalKey::BusBranch)->SetValue(value); }
 
     QStringList IPAddresses;
+    bool IPAddressesRead = false;
 };
 
 // The class of this till's number: the till's own settings, its record and printer links.

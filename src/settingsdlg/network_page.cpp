@@ -49,13 +49,14 @@ void TNetworkSettingsPage::DisplayGlobal(TOrvoSettings& settings)
 {
     TSettingsPage::DisplayGlobal(settings);
     memIPAddresses->setPlainText(settings.Global->IPAddresses.join(QLatin1Char('\n')));
-    m_addressesShown = true;
+    // A list the table could not give is not the site's to write back.
+    m_addressesShown = settings.Global->IPAddressesRead;
 }
 
 void TNetworkSettingsPage::SaveGlobalLists(TOrvoSettings& settings)
 {
-    // A memo the display never reached would empty the table, or put back a list
-    // an earlier display showed.
+    // A memo the display never reached, or filled without reading the table, would empty
+    // the table or put back a list an earlier display showed.
     if (m_addressesShown)
         StoreIPAddresses(settings);
 }

@@ -156,6 +156,7 @@ private slots:
     void unreadableReportGroupsSaveNoGlobalSetting();
     void revertFailingSavesNoEditItDropped();
     void oneUnreadableListKeepsTheOthersSaved();
+    void addressesNotReadAreNotWrittenBack();
     void stockCostMethod_data();
     void stockCostMethod();
     void visibilityFollowsTheSite_data();
@@ -396,6 +397,26 @@ void TestAllComputersPages::oneUnreadableListKeepsTheOthersSaved()
     QCOMPARE(d.stored(GlobalKey::HoRoyalty), QStringLiteral("7.5"));
     QCOMPARE(d.f.db.scalar(QStringLiteral("SELECT Royalty FROM reportgroup")).toDouble(), 7.5);
     QCOMPARE(storedAddresses(d.f), QStringList({"10.0.0.1", "10.0.0.2"}));
+}
+
+// The address list could not be read when the dialog opened (the table was busy, say):
+// a later Apply saves the other edits and leaves the table's list alone.
+void TestAllComputersPages::addressesNotReadAreNotWrittenBack()
+{
+    Dialog d([](SettingsFixture& f) {
+        f.db.insert(QStringLiteral("IPADDRESS"), {{QStringLiteral("Address"), QStringLiteral("10.0.0.1")}});
+        f.db.exec(QStringLiteral("ALTER TABLE IPADDRESS RENAME TO IPADDRESS_busy"));
+    });
+    QCOMPARE(d.f.doubles.modal.shown.size(), 1);
+    QVERIFY(
+        d.f.doubles.modal.last().text.startsWith(QStringLiteral("Could not load the list of IP addresses.")));
+    d.f.db.exec(QStringLiteral("ALTER TABLE IPADDRESS_busy RENAME TO IPADDRESS"));
+    d.showPage(d.form->StoreSettingsPage);
+    typeInto(d.form->StoreSettingsPage->txtBusName, QStringLiteral("O'Brien's Diner"));
+    d.form->btnApply->click();
+    QCOMPARE(d.f.doubles.modal.shown.size(), 1);
+    QCOMPARE(d.stored(GlobalKey::BusName), QStringLiteral("O'Brien's Diner"));
+    QCOMPARE(storedAddresses(d.f), QStringList({"10.0.0.1"}));
 }
 
 void TestAllComputersPages::stockCostMethod_data()
