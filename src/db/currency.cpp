@@ -1,6 +1,13 @@
 #include "db/currency.h"
 
+#include <cmath>
+
 namespace pw::db {
+
+Currency Currency::fromDouble(double value)
+{
+    return Currency{std::llround(value * kTicksPerUnit)};
+}
 
 QString Currency::toString() const
 {
@@ -8,8 +15,8 @@ QString Currency::toString() const
     const bool negative = ticks < 0;
     const std::uint64_t magnitude =
         negative ? std::uint64_t(0) - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
-    QString text = QString::number(magnitude / 10000);
-    const std::uint64_t fraction = magnitude % 10000;
+    QString text = QString::number(magnitude / kTicksPerUnit);
+    const std::uint64_t fraction = magnitude % kTicksPerUnit;
     if (fraction != 0) {
         QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
         while (digits.endsWith(QLatin1Char('0')))

@@ -12,7 +12,13 @@ namespace pw::db {
 // be told apart from a floating-point number.
 struct Currency
 {
+    static constexpr std::int64_t kTicksPerUnit = 10000;
+
     std::int64_t ticks = 0;
+
+    // The nearest amount to a floating-point number (half a tick away from zero).
+    static Currency fromDouble(double value);
+    double toDouble() const { return static_cast<double>(ticks) / kTicksPerUnit; }
 
     // Plain decimal text without trailing zeros or a currency symbol: "12.5", "-0.0001", "3".
     QString toString() const;

@@ -33,7 +33,7 @@ constexpr int kMaxFormatPrecision = 18;
 
 double toDouble(std::int64_t value)
 {
-    return static_cast<double>(value) / 10000.0;
+    return pw::db::Currency{value}.toDouble();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "settings/sys_data.h"
 
 #include "db/connection.h"
+#include "db/currency.h"
 #include "db/day_count.h"
 #include "db/db_error.h"
 #include "db/field.h"
@@ -106,7 +107,7 @@ double TSysDataItem::AsFloat()
 
 std::int64_t TSysDataItem::AsCurrency()
 {
-    return static_cast<std::int64_t>(std::llround(AsFloat() * 10000.0));
+    return pw::db::Currency::fromDouble(AsFloat()).ticks;
 }
 
 double TSysDataItem::AsTime()
@@ -133,7 +134,7 @@ void TSysDataItem::SetAsFloat(double value)
 
 void TSysDataItem::SetAsCurrency(std::int64_t value)
 {
-    SetAsFloat(static_cast<double>(value) / 10000.0);
+    SetAsFloat(pw::db::Currency{value}.toDouble());
 }
 
 void TSysDataItem::SetAsTime(double value)

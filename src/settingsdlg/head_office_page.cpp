@@ -1,5 +1,6 @@
 #include "settingsdlg/head_office_page.h"
 
+#include "db/currency.h"
 #include "errors/guard.h"
 #include "settings/dbi_currency.h"
 #include "settings/orvo_settings.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-constexpr std::int64_t kTicks = 10000;
-constexpr std::int64_t kHundredPercent = 100 * kTicks;
+constexpr std::int64_t kHundredPercent = 100 * pw::db::Currency::kTicksPerUnit;
 
 TdbiCurrency* percentageBox(QGroupBox* group, const QString& name, const QString& label)
 {
@@ -31,12 +31,12 @@ TdbiCurrency* percentageBox(QGroupBox* group, const QString& name, const QString
 
 std::int64_t toTicks(double value)
 {
-    return std::llround(value * kTicks);
+    return pw::db::Currency::fromDouble(value).ticks;
 }
 
 double fromTicks(std::int64_t value)
 {
-    return static_cast<double>(value) / kTicks;
+    return pw::db::Currency{value}.toDouble();
 }
 
 } // namespace

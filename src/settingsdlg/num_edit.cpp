@@ -1,5 +1,6 @@
 #include "settingsdlg/num_edit.h"
 
+#include "db/currency.h"
 #include "errors/guard.h"
 #include "errors/message_dialog.h"
 #include "settings/dbi_currency.h"
@@ -53,7 +54,7 @@ void TNumEdit::Format()
     if (m_isPercent)
         shown += QLatin1Char('%');
     else if (m_isCurrency)
-        shown = TdbiCurrency::FormatAmount(QStringLiteral("%m"), std::llround(m_value * 10000.0));
+        shown = TdbiCurrency::FormatAmount(QStringLiteral("%m"), pw::db::Currency::fromDouble(m_value).ticks);
     setText(shown);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::int64_t kTicks = 10000;
+constexpr std::int64_t kTicks = pw::db::Currency::kTicksPerUnit;
 constexpr std::int64_t kLargestMaximum = 999999999 * kTicks;
 
 void showInfo(const QString& text)

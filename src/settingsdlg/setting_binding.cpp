@@ -1,5 +1,6 @@
 #include "settingsdlg/setting_binding.h"
 
+#include "db/currency.h"
 #include "db/day_count.h"
 #include "errors/exception.h"
 #include "errors/guard.h"
@@ -68,15 +69,11 @@ double readFloat(const QString& text, const SettingKey& key)
     return value;
 }
 
-std::int64_t toTicks(double value)
-{
-    return std::llround(value * 10000.0);
-}
-
 void fillNumber(const TSettingBinding& row, TSysDataItem& item)
 {
     if (auto* pro = qobject_cast<TNumEditPro*>(row.control)) {
-        pro->SetValue(row.fill == TFillForm::Float ? toTicks(item.AsFloat()) : item.AsCurrency());
+        pro->SetValue(row.fill == TFillForm::Float ? pw::db::Currency::fromDouble(item.AsFloat()).ticks
+                                                   : item.AsCurrency());
         return;
     }
     auto* box = control<TNumEdit>(row);
@@ -89,7 +86,7 @@ void fillNumber(const TSettingBinding& row, TSysDataItem& item)
 double numberValue(const TSettingBinding& row)
 {
     if (auto* pro = qobject_cast<TNumEditPro*>(row.control))
-        return static_cast<double>(pro->Value()) / 10000.0;
+        return pw::db::Currency{pro->Value()}.toDouble();
     return control<TNumEdit>(row)->Value();
 }
 
@@ -184,8 +181,9 @@ void TBindingTable::FillRow(const TSettingBinding& row, TSysDataItem& item)
         break;
     case TBindKind::Currency: {
         auto* box = control<TdbiCurrency>(row);
-        box->SetValue(row.fill == TFillForm::Integer ? std::int64_t(item.AsInteger()) * 10000
-                                                     : item.AsCurrency());
+        box->SetValue(row.fill == TFillForm::Integer
+                          ? std::int64_t(item.AsInteger()) * pw::db::Currency::kTicksPerUnit
+                          : item.AsCurrency());
         break;
     }
     case TBindKind::Number:
@@ -211,7 +209,7 @@ void TBindingTable::StoreRow(const TSettingBinding& row, TSysDataItem& item)
         storeText(item, controlText(row));
         return;
     case TStoreForm::CurrencyFromText:
-        item.SetAsCurrency(toTicks(readFloat(controlText(row), row.key)));
+        item.SetAsCurrency(pw::db::Currency::fromDouble(readFloat(controlText(row), row.key)).ticks);
         return;
     case TStoreForm::Low7Bits:
         item.SetAsInteger(control<QComboBox>(row)->currentIndex() & 0x7F);
@@ -222,7 +220,7 @@ void TBindingTable::StoreRow(const TSettingBinding& row, TSysDataItem& item)
     case TStoreForm::Currency: {
         double value = 0.0;
         if (row.kind == TBindKind::Currency)
-            value = static_cast<double>(control<TdbiCurrency>(row)->Value()) / 10000.0;
+            value = pw::db::Currency{control<TdbiCurrency>(row)->Value()}.toDouble();
         else
             value = numberValue(row);
         if (row.store == TStoreForm::Float)
@@ -232,7 +230,7 @@ void TBindingTable::StoreRow(const TSettingBinding& row, TSysDataItem& item)
         else if (row.store == TStoreForm::RoundedInteger)
             item.SetAsInteger(static_cast<int>(std::lround(value)));
         else
-            item.SetAsCurrency(toTicks(value));
+            item.SetAsCurrency(pw::db::Currency::fromDouble(value).ticks);
         return;
     }
     }

@@ -1,5 +1,6 @@
 #include "settingsdlg/settings_page.h"
 
+#include "db/currency.h"
 #include "settings/dbi_currency.h"
 #include "settingsdlg/colour_box.h"
 #include "settingsdlg/num_edit.h"
@@ -139,7 +140,7 @@ TdbiCurrency* TSettingsPage::CurrencyBox(QGroupBox* group, const QString& name, 
 {
     auto* box = Bound<TdbiCurrency>(group, name, label, key, TBindKind::Currency);
     box->SetDecimalPlaces(decimals);
-    box->SetMaxValue(maximumWhole * 10000);
+    box->SetMaxValue(maximumWhole * pw::db::Currency::kTicksPerUnit);
     return box;
 }
 
@@ -156,7 +157,7 @@ TNumEditPro* TSettingsPage::AmountBox(QGroupBox* group, const QString& name, con
 {
     auto* box = Bound<TNumEditPro>(group, name, label, key, TBindKind::Number);
     box->SetDecimalPlaces(decimals);
-    box->SetMaxValue(maximumWhole * 10000);
+    box->SetMaxValue(maximumWhole * pw::db::Currency::kTicksPerUnit);
     // A maximum below the current one becomes the amount: the box starts empty of it.
     box->SetValue(0);
     return box;

@@ -2,6 +2,7 @@
 
 #include "db/command.h"
 #include "db/connection.h"
+#include "db/currency.h"
 #include "db/day_count.h"
 #include "db/generic_db.h"
 #include "errors/exception.h"
@@ -232,7 +233,7 @@ int TEmpClock::ClockInEmployee(const QString& empNum)
         // The float belongs to the shift it is taken on: the CASHUP row carries that shift's link.
         if (delivery && delivery->Tillshift > 0 &&
             !PayFloatFromTill(delivery->Tillshift, invoiceLink, m_details.EmpNum,
-                              static_cast<double>(delivery->Float) / 10000.0))
+                              pw::db::Currency{delivery->Float}.toDouble()))
             ShowInfoMsg(QStringLiteral("Error: The float was not paid from the till!"));
     } catch (const std::exception& e) {
         ShowErrorMsg(failureText(QStringLiteral("Could not create a new entry for employee number: ") +
@@ -344,9 +345,9 @@ void TEmpClock::CalcWages()
                        AttendField("HOURLYRATE").asCurrency(), AttendField("ODOSTART").asInteger(),
                        AttendField("ODOEND").asInteger(), AttendField("KMRATE").asCurrency());
     qryAttend.setValue(QStringLiteral("HRSWORKED"), pw::db::fromDayCount(wages.HrsWorked));
-    qryAttend.setValue(QStringLiteral("TIMEWAGES"), static_cast<double>(wages.TimeWages) / 10000.0);
+    qryAttend.setValue(QStringLiteral("TIMEWAGES"), pw::db::Currency{wages.TimeWages}.toDouble());
     qryAttend.setValue(QStringLiteral("KMSTRAVLLD"), wages.KmsTravlld);
-    qryAttend.setValue(QStringLiteral("TRAVLWAGES"), static_cast<double>(wages.TravlWages) / 10000.0);
+    qryAttend.setValue(QStringLiteral("TRAVLWAGES"), pw::db::Currency{wages.TravlWages}.toDouble());
 }
 
 pw::db::Field TEmpClock::AttendField(const char* name) const
@@ -424,7 +425,7 @@ void TEmpClock::btnChangeClockInClick()
     const auto cancelEdit = qScopeGuard([this] { qryAttend.cancel(); });
     qryAttend.edit();
     qryAttend.setValue(QStringLiteral("INDATETIME"), time.ClockDateTime);
-    qryAttend.setValue(QStringLiteral("FLOAT"), static_cast<double>(delivery.Float) / 10000.0);
+    qryAttend.setValue(QStringLiteral("FLOAT"), pw::db::Currency{delivery.Float}.toDouble());
     qryAttend.setValue(QStringLiteral("ODOSTART"), qint64(std::llround(delivery.Reading)));
     if (AttendField("CLOCKEDOUT").asBoolean())
         CalcWages();

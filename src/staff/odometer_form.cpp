@@ -1,6 +1,7 @@
 #include "staff/odometer_form.h"
 
 #include "db/connection.h"
+#include "db/currency.h"
 #include "db/query.h"
 #include "errors/exception.h"
 #include "errors/guard.h"
@@ -27,7 +28,7 @@ constexpr int kPromptHeight = 40;
 // What the float group and the margins take besides the odometer panel or the prompt.
 constexpr int kRest = 116;
 // Readings and floats are whole numbers up to a million.
-constexpr std::int64_t kLargest = std::int64_t(1000000) * 10000;
+constexpr std::int64_t kLargest = std::int64_t(1000000) * pw::db::Currency::kTicksPerUnit;
 
 TdbiCurrency* makeNumber(QWidget* parent, const char* name)
 {
@@ -185,7 +186,7 @@ void TfrmOdometer::FormShow()
 {
     TfrmPosForm::FormShow();
     FitHeight();
-    numReading->SetValue(static_cast<std::int64_t>(std::llround(m_reading * 10000.0)));
+    numReading->SetValue(pw::db::Currency::fromDouble(m_reading).ticks);
     numFloat->SetValue(m_float);
     PopulateTillsCombo();
     if (!pnlOdometer->isHidden())
@@ -196,7 +197,7 @@ void TfrmOdometer::FormShow()
 
 void TfrmOdometer::btnOKClick()
 {
-    m_reading = static_cast<double>(numReading->Value()) / 10000.0;
+    m_reading = pw::db::Currency{numReading->Value()}.toDouble();
     m_float = numFloat->Value();
 }
 
