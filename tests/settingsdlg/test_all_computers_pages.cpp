@@ -1,7 +1,7 @@
 #include "db/generic_db.h"
 #include "db/parameters.h"
 #include "db/query.h"
-#include "demo_data.h"
+#include "demo_database.h"
 #include "errors/message_dialog.h"
 #include "kitchen/order_screen.h"
 #include "kitchen/prep_settings.h"
@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -650,14 +649,9 @@ void TestAllComputersPages::tradeUntilTypedMovesTheKitchensTradingDay()
 void TestAllComputersPages::demoDatabaseShownAndRelinked()
 {
     pw::test::PlatformDoubles doubles;
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("demo.db"));
-    QString error;
-    QVERIFY2(pw::demodb::createDemoDatabase(file, QDateTime(QDate(2024, 5, 1), QTime(19, 30)),
-                                            QStringLiteral("kitchen-pc"), &error),
-             qPrintable(error));
+    const pw::test::DemoDatabaseFile demo(QDateTime(QDate(2024, 5, 1), QTime(19, 30)));
     TdmOrvo dm;
-    dm.con.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + file);
+    dm.con.setConnectionString(demo.connectionString());
     dm.con.open();
     dmOrvo = &dm;
     TGenericDB genericDb(&dm.con);

@@ -1,5 +1,5 @@
 #include "db/dialect.h"
-#include "demo_data.h"
+#include "demo_database.h"
 #include "settingsdlg/activity_form.h"
 #include "settingsdlg/cashup_relink.h"
 #include "settingsdlg_fixture.h"
@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -353,14 +352,9 @@ void TestCashupRelink::updateCashPostTotalsShowsNothing()
 void TestCashupRelink::demoDatabaseTotalsMatch()
 {
     pw::test::PlatformDoubles doubles;
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("demo.db"));
-    QString error;
-    QVERIFY2(pw::demodb::createDemoDatabase(file, QDateTime(QDate(2024, 5, 1), QTime(19, 30)),
-                                            QStringLiteral("kitchen-pc"), &error),
-             qPrintable(error));
+    const pw::test::DemoDatabaseFile demo(QDateTime(QDate(2024, 5, 1), QTime(19, 30)));
     pw::db::Connection connection;
-    connection.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + file);
+    connection.setConnectionString(demo.connectionString());
     connection.open();
     TGenericDB db(&connection);
     ScriptedPrompts prompts;

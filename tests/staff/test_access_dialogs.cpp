@@ -4,7 +4,7 @@
 
 #include "db/dm_orvo.h"
 #include "db/generic_db.h"
-#include "demo_data.h"
+#include "demo_database.h"
 #include "kitchen/main_form.h"
 #include "settings/form_settings.h"
 #include "settings/orvo_settings.h"
@@ -103,7 +103,7 @@ struct DialogFixture : StaffFixture
 struct DemoFixture
 {
     pw::test::PlatformDoubles doubles;
-    QTemporaryDir dir;
+    std::unique_ptr<pw::test::DemoDatabaseFile> demo;
     TdmOrvo dm;
     std::unique_ptr<TGenericDB> genericDb;
     TOrvoSettings orvoSettings;
@@ -113,11 +113,8 @@ struct DemoFixture
     {
         const QDateTime now(QDate(2026, 3, 10), QTime(19, 30));
         doubles.clock.set(now);
-        const QString file = dir.filePath("demo.db");
-        QString error;
-        if (!pw::demodb::createDemoDatabase(file, now, "kitchen-pc", &error))
-            qFatal("demo database: %s", qPrintable(error));
-        dm.con.setConnectionString("Provider=SQLite;Data Source=" + file);
+        demo = std::make_unique<pw::test::DemoDatabaseFile>(now);
+        dm.con.setConnectionString(demo->connectionString());
         dm.con.open();
         dmOrvo = &dm;
         genericDb = std::make_unique<TGenericDB>(&dm.con);
